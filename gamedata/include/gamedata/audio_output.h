@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace gamedata {
+
+// Where the programs send their sounds: numbered slots, each holding the last
+// stream started on it. Starting a file on a slot does not stop the stream the
+// slot held before; callers stop first where they mean to replace.
+class AudioSink {
+ public:
+  virtual ~AudioSink() = default;
+  virtual void Play(int slot, const std::filesystem::path& file, bool loop) = 0;
+  virtual void Stop(int slot) = 0;
+};
+
+// `AudioOutput`: the sound device through SDL2_mixer. MP3, WAV and OGG are
+// recognised from the content, whatever the file is called. A missing,
+// zero-length or unplayable file leaves the slot empty and plays nothing. If
+// the device cannot be opened every later call does nothing. One per program.
+class AudioOutput final : public AudioSink {
+ public:
+  AudioOutput();
+  ~AudioOutput() override;
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+
+  bool available() const;
+  void Play(int slot, const std::filesystem::path& file, bool loop) override;
+  void Stop(int slot) override;
+  // Whether the stream that the slot holds is still sounding.
+  bool IsPlaying(int slot) const;
+
+ private:
+  struct Device;
+  std::unique_ptr<Device> device_;
+};
+
+}  // namespace gamedata

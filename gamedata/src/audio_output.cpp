@@ -1,0 +1,107 @@
+#include "gamedata/audio_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace gamedata {
+namespace {
+
+struct ChunkDeleter {
+  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
+constexpr int kFrequency = 44100;
+constexpr int kChannelsOut = 2;
+constexpr int kBufferSamples = 2048;
+constexpr int kInitialMixChannels = 16;
+
+}  // namespace
+
+// Each slot plays on a mixer channel of its own; a channel's decoded sound is
+// released when the channel is next used, never while the mixer may read it.
+struct AudioOutput::Device {
+  bool open = false;
+  std::vector<ChunkPtr> chunks;   // by mixer channel
+  std::map<int, int> slot_channel;  // slot -> channel of its last stream
+
+  ~Device() {
+    if (open) {
+      Mix_HaltChannel(-1);
+      chunks.clear();
+      Mix_CloseAudio();
+      Mix_Quit();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+  }
+
+  int FreeChannel() {
+    for (std::size_t channel = 0; channel < chunks.size(); ++channel) {
+      if (Mix_Playing(static_cast<int>(channel)) == 0) {
+        return static_cast<int>(channel);
+      }
+    }
+    const int added = static_cast<int>(chunks.size());
+    chunks.resize(std::max<std::size_t>(kInitialMixChannels, chunks.size() * 2));
+    Mix_AllocateChannels(static_cast<int>(chunks.size()));
+    return added;
+  }
+};
+
+AudioOutput::AudioOutput() : device_(std::make_unique<Device>()) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    return;
+  }
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannelsOut, kBufferSamples) != 0) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  device_->open = true;
+  device_->chunks.resize(static_cast<std::size_t>(Mix_AllocateChannels(kInitialMixChannels)));
+}
+
+AudioOutput::~AudioOutput() = default;
+
+bool AudioOutput::available() const { return device_->open; }
+
+void AudioOutput::Play(int slot, const std::filesystem::path& file, bool loop) {
+  device_->slot_channel.erase(slot);
+  if (!device_->open) {
+    return;
+  }
+  ChunkPtr chunk(Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+  if (!chunk) {
+    return;
+  }
+  const int channel = device_->FreeChannel();
+  // A slot whose stream ended on this channel must not stop the new one.
+  for (auto it = device_->slot_channel.begin(); it != device_->slot_channel.end();) {
+    it = it->second == channel ? device_->slot_channel.erase(it) : std::next(it);
+  }
+  auto& held = device_->chunks[static_cast<std::size_t>(channel)];
+  held = std::move(chunk);
+  if (Mix_PlayChannel(channel, held.get(), loop ? -1 : 0) == channel) {
+    device_->slot_channel[slot] = channel;
+  }
+}
+
+void AudioOutput::Stop(int slot) {
+  const auto it = device_->slot_channel.find(slot);
+  if (it != device_->slot_channel.end()) {
+    Mix_HaltChannel(it->second);
+    device_->slot_channel.erase(it);
+  }
+}
+
+bool AudioOutput::IsPlaying(int slot) const {
+  const auto it = device_->slot_channel.find(slot);
+  return it != device_->slot_channel.end() && Mix_Playing(it->second) != 0;
+}
+
+}  // namespace gamedata

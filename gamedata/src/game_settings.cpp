@@ -1,0 +1,63 @@
+#include "gamedata/game_settings.h"
+
+#include "gamedata/file_io.h"
+#include "gamedata/game_folder.h"
+#include "gamedata/ini_file.h"
+#include "gamedata/text_list.h"
+
+namespace gamedata {
+namespace {
+
+constexpr std::string_view kOutputSection = "вывод";
+constexpr std::string_view kColourSection = "цвет";
+constexpr std::string_view kGameSection = "игра";
+constexpr std::string_view kVariablesSection = "Переменные";
+constexpr std::string_view kFrameKey = "сохранение";
+constexpr std::string_view kPointsKey = "репа";
+constexpr std::string_view kMusicKey = "фоновая мелодия";
+
+}  // namespace
+
+GameSettings GameSettings::Load(const GameFolder& folder) {
+  GameSettings settings;
+  const auto path = folder.Resolve(names::kSettings);
+  const IniDocument ini = path ? IniDocument::Load(*path) : IniDocument();
+  settings.points_caption = ini.ReadString(kOutputSection, "очкитекст", settings.points_caption);
+  settings.points_colour = ini.ReadInt(kOutputSection, "очкицвет", settings.points_colour);
+  settings.points_in_menu = ini.ReadInt(kOutputSection, "выводочки", 1) == 1;
+  settings.points_in_frames = ini.ReadInt(kOutputSection, "выводочки1", 1) == 1;
+  settings.background_colour = ini.ReadInt(kColourSection, "цвет фона", settings.background_colour);
+  return settings;
+}
+
+std::vector<std::string> LoadVariableNames(const GameFolder& folder) {
+  const auto path = folder.Resolve(names::kVariableList);
+  auto names = path ? ReadTextList(*path) : std::nullopt;
+  return names ? std::move(*names) : std::vector<std::string>();
+}
+
+Status SavedGame::Write(const std::filesystem::path& path) const {
+  const auto bytes = ReadFileBytes(path);
+  IniDocument ini = bytes ? IniDocument::Parse(*bytes) : IniDocument();
+  ini.WriteInt(kGameSection, kFrameKey, frame);
+  ini.WriteInt(kGameSection, kPointsKey, points);
+  ini.WriteString(kGameSection, kMusicKey, music_path);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    ini.WriteString(kVariablesSection, std::to_string(i), values[i]);
+  }
+  return ini.Save(path);
+}
+
+SavedGame SavedGame::Read(const std::filesystem::path& path, const SavedGame& current) {
+  const IniDocument ini = IniDocument::Load(path);
+  SavedGame saved;
+  saved.frame = ini.ReadInt(kGameSection, kFrameKey, 1);
+  saved.points = ini.ReadInt(kGameSection, kPointsKey, 0);
+  saved.music_path = ini.ReadString(kGameSection, kMusicKey, current.music_path);
+  for (std::size_t i = 0; i < saved.values.size(); ++i) {
+    saved.values[i] = ini.ReadString(kVariablesSection, std::to_string(i), current.values[i]);
+  }
+  return saved;
+}
+
+}  // namespace gamedata

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+jobs=$(nproc)
+
+# Short bounded fuzzing of the file readers, when clang is there.
+if command -v clang++ >/dev/null; then
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DRAZVILKA_FUZZ=ON >/dev/null
+  cmake --build build-fuzz -j "$jobs"
+  for fuzzer in ini_reader_fuzzer text_list_fuzzer; do
+    echo "fuzzing: $fuzzer"
+    build-fuzz/tests/fuzz/$fuzzer -runs=200000 -max_total_time=20 -max_len=4096 -seed=1 \
+      2>&1 | tail -n 2
+  done
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+cd build
+ctest --output-on-failure -j "$jobs"

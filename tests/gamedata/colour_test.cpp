@@ -1,0 +1,29 @@
+#include "gamedata/colour.h"
+
+#include <gtest/gtest.h>
+
+namespace gamedata {
+namespace {
+
+TEST(Colour, RgbHasRedInTheLowestByte) {
+  const ColourResolver resolver;
+  EXPECT_EQ(resolver.Resolve(255), (Rgb{255, 0, 0}));
+  EXPECT_EQ(resolver.Resolve(16711680), (Rgb{0, 0, 255}));
+  EXPECT_EQ(resolver.Resolve(0x00336699), (Rgb{0x99, 0x66, 0x33}));
+  EXPECT_EQ(ColourFromRgb(Rgb{0x99, 0x66, 0x33}), 0x00336699);
+}
+
+TEST(Colour, SystemColoursComeFromTheTable) {
+  ColourResolver resolver;
+  EXPECT_TRUE(IsSystemColour(colours::kInactiveCaptionGradient));
+  EXPECT_FALSE(IsSystemColour(255));
+  EXPECT_EQ(resolver.Resolve(colours::kInactiveCaptionGradient), (Rgb{192, 192, 192}));
+  EXPECT_EQ(resolver.Resolve(colours::kWindowBackground), (Rgb{255, 255, 255}));
+  EXPECT_EQ(resolver.Resolve(colours::kWindowText), (Rgb{0, 0, 0}));
+  resolver.SetSystemColour(28, Rgb{1, 2, 3});
+  EXPECT_EQ(resolver.Resolve(-16777188), (Rgb{1, 2, 3}));
+  EXPECT_EQ(resolver.Resolve(-16777216 + 200), (Rgb{}));  // no such system colour
+}
+
+}  // namespace
+}  // namespace gamedata

@@ -1,0 +1,86 @@
+#include "gamedata/frame_record.h"
+
+#include <gtest/gtest.h>
+
+#include "gamedata/cp1251.h"
+#include "gamedata/ini_file.h"
+#include "temp_folder.h"
+
+namespace gamedata {
+namespace {
+
+using testing_support::TempFolder;
+
+TEST(DialogRecord, MissingFileGivesEveryDefault) {
+  TempFolder dir;
+  const DialogRecord record = DialogRecord::Load(dir / "диалог.ini", 3);
+  EXPECT_EQ(record.background_text, "");
+  EXPECT_TRUE(record.show_background);
+  EXPECT_TRUE(record.show_dialog);
+  EXPECT_EQ(record.message, "");
+  EXPECT_EQ(record.text_colour, 0);
+  EXPECT_EQ(record.highlight_colour, -16777188);
+  EXPECT_EQ(record.background_text_colour, -16777211);
+  EXPECT_EQ(record.background_colour, 0);
+  EXPECT_EQ(record.answer_actions, (std::array<std::int32_t, 4>{-1, -1, -1, -1}));
+  EXPECT_EQ(record.dialog_action, -1);
+  EXPECT_EQ(record.points_rule, 1);
+}
+
+TEST(DialogRecord, ReadsEveryKey) {
+  const auto ini = IniDocument::Parse(Utf8ToCp1251(
+      "[фон]\r\nтекст=Утро\r\nпоказывать=0\r\n"
+      "[диалог]\r\nдиалог=\"Привет\"\r\nответ1=Да\r\nответ4=Нет\r\nпоказывать=1\r\n"
+      "[цвет]\r\nтекст=255\r\nвыделение=0\r\nтекст фона=65280\r\nцвет фона=16711680\r\n"
+      "[действия]\r\nответ1=2\r\nответ2=5\r\nответ3=-7\r\nдиалог=0\r\nочки=2\r\n"));
+  const DialogRecord record = DialogRecord::Read(ini, 3);
+  EXPECT_EQ(record.background_text, "Утро");
+  EXPECT_FALSE(record.show_background);
+  EXPECT_EQ(record.message, "Привет");
+  EXPECT_EQ(record.answers, (std::array<std::string, 4>{"Да", "", "", "Нет"}));
+  EXPECT_EQ(record.text_colour, 255);
+  EXPECT_EQ(record.highlight_colour, 0);
+  EXPECT_EQ(record.background_text_colour, 65280);
+  EXPECT_EQ(record.background_colour, 16711680);
+  // 5 names no frame of three, nor does -7: both mean the random list.
+  EXPECT_EQ(record.answer_actions, (std::array<std::int32_t, 4>{2, -1, -1, -1}));
+  EXPECT_EQ(record.dialog_action, 0);
+  EXPECT_EQ(record.points_rule, 2);
+}
+
+TEST(DialogRecord, ShowKeysCountOnlyWhenExactlyOne) {
+  const auto ini = IniDocument::Parse(Utf8ToCp1251(
+      "[фон]\r\nпоказывать=2\r\n[диалог]\r\nпоказывать=0\r\n"));
+  const DialogRecord record = DialogRecord::Read(ini, 1);
+  EXPECT_FALSE(record.show_background);
+  EXPECT_FALSE(record.show_dialog);
+}
+
+TEST(PointsRule, OnlyZeroAndTwoChangeThePoints) {
+  EXPECT_EQ(ApplyPointsRule(0, 0), 1);
+  EXPECT_EQ(ApplyPointsRule(0, 2), -1);
+  EXPECT_EQ(ApplyPointsRule(4, 1), 4);
+  EXPECT_EQ(ApplyPointsRule(4, 7), 4);
+  EXPECT_EQ(ApplyPointsRule(INT32_MAX, 0), INT32_MIN);
+  EXPECT_EQ(ApplyPointsRule(INT32_MIN, 2), INT32_MAX);
+}
+
+TEST(RandomLists, FileNames) {
+  EXPECT_EQ(RandomListFileName(AnswerRandomTarget(2)), "Рандом_Ответ 2.txt");
+  EXPECT_EQ(RandomListFileName(kDialogRandomTarget), "Рандом_Диалог.txt");
+}
+
+TEST(VariableOperation, ReadsItsSectionWithDefaults) {
+  const auto ini = IniDocument::Parse(Utf8ToCp1251(
+      "[Деньги]\r\nзначение=?сила?\r\nдействие=2\r\n[пусто]\r\nдействие=x\r\n"));
+  const auto money = VariableOperation::Read(ini, "деньги");
+  EXPECT_EQ(money.operation, 2);
+  EXPECT_EQ(money.operand, "?сила?");
+  const auto empty = VariableOperation::Read(ini, "пусто");
+  EXPECT_EQ(empty.operation, 1);
+  EXPECT_EQ(empty.operand, "");
+  EXPECT_EQ(VariableOperation::Read(ini, "нет").operation, 1);
+}
+
+}  // namespace
+}  // namespace gamedata
