@@ -26,7 +26,7 @@ constexpr int kInitialMixChannels = 16;
 // released when the channel is next used, never while the mixer may read it.
 struct AudioOutput::Device {
   bool open = false;
-  std::vector<ChunkPtr> chunks;   // by mixer channel
+  std::vector<ChunkPtr> chunks;     // by mixer channel
   std::map<int, int> slot_channel;  // slot -> channel of its last stream
 
   ~Device() {
@@ -68,7 +68,9 @@ AudioOutput::AudioOutput() : device_(std::make_unique<Device>()) {
 
 AudioOutput::~AudioOutput() = default;
 
-bool AudioOutput::available() const { return device_->open; }
+bool AudioOutput::available() const {
+  return device_->open;
+}
 
 void AudioOutput::Play(int slot, const std::filesystem::path& file, bool loop) {
   device_->slot_channel.erase(slot);

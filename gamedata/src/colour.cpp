@@ -55,7 +55,8 @@ Rgb ColourResolver::Resolve(std::int32_t value) const {
     const std::size_t index = bits & 0xFFu;
     return index < system_.size() ? system_[index] : Rgb{};
   }
-  return Rgb{static_cast<std::uint8_t>(bits & 0xFFu), static_cast<std::uint8_t>((bits >> 8) & 0xFFu),
+  return Rgb{static_cast<std::uint8_t>(bits & 0xFFu),
+             static_cast<std::uint8_t>((bits >> 8) & 0xFFu),
              static_cast<std::uint8_t>((bits >> 16) & 0xFFu)};
 }
 

@@ -29,7 +29,9 @@ class FileDescriptor {
   int fd_;
 };
 
-std::string SystemReason(int error) { return std::strerror(error); }
+std::string SystemReason(int error) {
+  return std::strerror(error);
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -125,6 +127,8 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
   return std::nullopt;
 }
 
-std::string PathForMessage(const std::filesystem::path& path) { return path.string(); }
+std::string PathForMessage(const std::filesystem::path& path) {
+  return path.string();
+}
 
 }  // namespace gamedata

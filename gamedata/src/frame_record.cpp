@@ -55,7 +55,9 @@ std::string RandomListFileName(std::string_view target) {
   return "Рандом_" + std::string(target) + ".txt";
 }
 
-std::string AnswerRandomTarget(int answer) { return "Ответ " + std::to_string(answer); }
+std::string AnswerRandomTarget(int answer) {
+  return "Ответ " + std::to_string(answer);
+}
 
 VariableOperation VariableOperation::Read(const IniDocument& ini, std::string_view variable_name) {
   VariableOperation op;

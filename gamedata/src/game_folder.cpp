@@ -51,8 +51,7 @@ fs::path FindEntry(const fs::path& directory, std::string_view name) {
   if (fs::exists(fs::symlink_status(exact, error))) {
     return exact;
   }
-  for (fs::directory_iterator it(directory, error), end; !error && it != end;
-       it.increment(error)) {
+  for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
     const std::string candidate = it->path().filename().string();
     if (Utf8EqualsIgnoreCase(candidate, name)) {
       return it->path();

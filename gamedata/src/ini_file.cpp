@@ -133,8 +133,7 @@ std::optional<std::size_t> IniDocument::FindKeyLine(std::string_view section,
   return std::nullopt;
 }
 
-std::optional<std::string> IniDocument::Find(std::string_view section,
-                                             std::string_view key) const {
+std::optional<std::string> IniDocument::Find(std::string_view section, std::string_view key) const {
   const auto index = FindKeyLine(section, key);
   if (!index) {
     return std::nullopt;

@@ -115,8 +115,8 @@ std::string ResolveOperand(std::string_view operand, const std::vector<std::stri
   return {};
 }
 
-void ApplyVariableOperation(std::string& value, std::int32_t operation,
-                            std::string_view operand, char decimal_separator) {
+void ApplyVariableOperation(std::string& value, std::int32_t operation, std::string_view operand,
+                            char decimal_separator) {
   const auto kind = static_cast<VariableOperationKind>(operation);
   if (kind < VariableOperationKind::kAdd || kind > VariableOperationKind::kSet) {
     return;
@@ -172,4 +172,3 @@ std::string ReplaceVariableTokens(std::string_view text, const std::vector<std::
 }
 
 }  // namespace gamedata
-

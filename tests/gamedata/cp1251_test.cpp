@@ -19,10 +19,12 @@ TEST(Cp1251, CyrillicMapsBothWays) {
 }
 
 TEST(Cp1251, UnmappableCharactersBecomeQuestionMarks) {
-  EXPECT_EQ(Utf8ToCp1251("a\xE4\xB8\xAD" "b"), "a?b");  // a CJK character
+  EXPECT_EQ(Utf8ToCp1251("a\xE4\xB8\xAD"
+                         "b"),
+            "a?b");                                      // a CJK character
   EXPECT_EQ(Utf8ToCp1251("x\xF0\x9F\x98\x80y"), "x?y");  // an emoji
-  EXPECT_EQ(Utf8ToCp1251("\xC3("), "?(");               // malformed UTF-8
-  EXPECT_EQ(Utf8ToCp1251("\xE2\x82"), "??");            // truncated sequence
+  EXPECT_EQ(Utf8ToCp1251("\xC3("), "?(");                // malformed UTF-8
+  EXPECT_EQ(Utf8ToCp1251("\xE2\x82"), "??");             // truncated sequence
 }
 
 TEST(Cp1251, CaseFoldingCoversCyrillic) {

@@ -49,8 +49,8 @@ TEST(DialogRecord, ReadsEveryKey) {
 }
 
 TEST(DialogRecord, ShowKeysCountOnlyWhenExactlyOne) {
-  const auto ini = IniDocument::Parse(Utf8ToCp1251(
-      "[фон]\r\nпоказывать=2\r\n[диалог]\r\nпоказывать=0\r\n"));
+  const auto ini =
+      IniDocument::Parse(Utf8ToCp1251("[фон]\r\nпоказывать=2\r\n[диалог]\r\nпоказывать=0\r\n"));
   const DialogRecord record = DialogRecord::Read(ini, 1);
   EXPECT_FALSE(record.show_background);
   EXPECT_FALSE(record.show_dialog);
@@ -71,8 +71,8 @@ TEST(RandomLists, FileNames) {
 }
 
 TEST(VariableOperation, ReadsItsSectionWithDefaults) {
-  const auto ini = IniDocument::Parse(Utf8ToCp1251(
-      "[Деньги]\r\nзначение=?сила?\r\nдействие=2\r\n[пусто]\r\nдействие=x\r\n"));
+  const auto ini = IniDocument::Parse(
+      Utf8ToCp1251("[Деньги]\r\nзначение=?сила?\r\nдействие=2\r\n[пусто]\r\nдействие=x\r\n"));
   const auto money = VariableOperation::Read(ini, "деньги");
   EXPECT_EQ(money.operation, 2);
   EXPECT_EQ(money.operand, "?сила?");

@@ -65,15 +65,13 @@ TEST_P(IniIntValue, IsDecimalOrTheDefault) {
   EXPECT_EQ(ini.ReadInt("s", "k", 77), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniIntValue,
-                         testing::Values(IntCase{"12", 12}, IntCase{"-16777188", -16777188},
-                                         IntCase{" 5 ", 5}, IntCase{"+4", 4},
-                                         IntCase{"2147483647", 2147483647},
-                                         IntCase{"-2147483648", INT32_MIN},
-                                         IntCase{"2147483648", 77}, IntCase{"12abc", 77},
-                                         IntCase{"abc", 77}, IntCase{"", 77},
-                                         IntCase{"1.5", 77}, IntCase{"0x10", 77},
-                                         IntCase{"--1", 77}, IntCase{"+-1", 77}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniIntValue,
+    testing::Values(IntCase{"12", 12}, IntCase{"-16777188", -16777188}, IntCase{" 5 ", 5},
+                    IntCase{"+4", 4}, IntCase{"2147483647", 2147483647},
+                    IntCase{"-2147483648", INT32_MIN}, IntCase{"2147483648", 77},
+                    IntCase{"12abc", 77}, IntCase{"abc", 77}, IntCase{"", 77}, IntCase{"1.5", 77},
+                    IntCase{"0x10", 77}, IntCase{"--1", 77}, IntCase{"+-1", 77}));
 
 TEST(IniDocument, FirstOfDuplicateSectionsAndKeysWins) {
   const auto ini = IniDocument::Parse("[s]\r\nk=1\r\nk=2\r\n[s]\r\nk=3\r\n");
@@ -81,8 +79,7 @@ TEST(IniDocument, FirstOfDuplicateSectionsAndKeysWins) {
 }
 
 TEST(IniDocument, WritesLeaveOtherLinesByteForByte) {
-  const std::string original =
-      "; comment\n[a]\r\nx = 1\r\n\r\n[b]\ny=2\r\n";
+  const std::string original = "; comment\n[a]\r\nx = 1\r\n\r\n[b]\ny=2\r\n";
   auto ini = IniDocument::Parse(original);
   ini.WriteString("a", "new", "v");
   ini.WriteInt("B", "Y", 5);

@@ -25,7 +25,7 @@ std::vector<std::string> GarbageSamples() {
       noise,
       std::string("[\0\0]\0=\0\r\n", 9),
       std::string(10 * 1024 * 1024, 'A'),           // a 10 MB line
-      "\r\r\r[a\r]b=\r=c\r[",                      // lone CRs, unclosed section
+      "\r\r\r[a\r]b=\r=c\r[",                       // lone CRs, unclosed section
       "[действия]\r\nответ1=99999999999999999999",  // no final line end, overflow
       "]]]]=[[[[\n==\n[]\n=\n",
   };

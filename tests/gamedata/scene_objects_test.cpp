@@ -114,8 +114,7 @@ TEST(SceneObjectLoading, AnObjectWithoutItsPictureStillUsesUpItsNumber) {
 
 TEST(SceneObjectLoading, InactiveSectionsCreateNothingAndKeepTheCounter) {
   TempFolder frame;
-  frame.WriteText("Текстовые_объекты.ini",
-                  LiveSection(0, 1) + "[1]\r\nактив=0\r\nx=9\r\n");
+  frame.WriteText("Текстовые_объекты.ini", LiveSection(0, 1) + "[1]\r\nактив=0\r\nx=9\r\n");
   frame.WriteText("Глубина объектов.ini",
                   "[Глубина объектов]\r\n1=label\r\n2=label\r\n3=label\r\n4=other\r\n");
   const auto objects = LoadAll(frame);

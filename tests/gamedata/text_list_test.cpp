@@ -26,13 +26,14 @@ TEST_P(TextListSplit, AcceptsEveryLineEnd) {
   EXPECT_EQ(SplitLines(Utf8ToCp1251(GetParam().text)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextListSplit,
-    testing::Values(SplitCase{"", {}}, SplitCase{"a\r\nb\r\n", {"a", "b"}},
-                    SplitCase{"a\nb", {"a", "b"}}, SplitCase{"a\rb\r", {"a", "b"}},
-                    SplitCase{"a\r\n\r\nb", {"a", "", "b"}}, SplitCase{"\r\n", {""}},
-                    SplitCase{"a\n\rb", {"a", "", "b"}},
-                    SplitCase{"\tПодкадр\r\n", {"\tПодкадр"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, TextListSplit,
+                         testing::Values(SplitCase{"", {}}, SplitCase{"a\r\nb\r\n", {"a", "b"}},
+                                         SplitCase{"a\nb", {"a", "b"}},
+                                         SplitCase{"a\rb\r", {"a", "b"}},
+                                         SplitCase{"a\r\n\r\nb", {"a", "", "b"}},
+                                         SplitCase{"\r\n", {""}},
+                                         SplitCase{"a\n\rb", {"a", "", "b"}},
+                                         SplitCase{"\tПодкадр\r\n", {"\tПодкадр"}}));
 
 TEST(TextList, ConvertsFromWindows1251) {
   TempFolder dir;

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"2", 2, "3", "5"}, OperationCase{"3", 3, "5", "-2"},
         OperationCase{"6", 4, "7", "42"}, OperationCase{"007", 2, "1", "8"},
         OperationCase{"2147483647", 2, "1", "-2147483648"},
-        OperationCase{"2147483647", 4, "2", "-2"}, OperationCase{"0", 3, "2147483647", "-2147483647"},
+        OperationCase{"2147483647", 4, "2", "-2"},
+        OperationCase{"0", 3, "2147483647", "-2147483647"},
         // division
         OperationCase{"10", 5, "4", "2,5"}, OperationCase{"7", 5, "2", "3,5"},
         OperationCase{"6", 5, "3", "2"}, OperationCase{"1", 5, "3", "0,333333333333333"},
@@ -123,8 +124,7 @@ TEST(ReplaceVariableTokens, ReplacesEveryTokenCaseSensitively) {
   values[1] = "Анна";
   const std::vector<std::string> names = {"деньги", "имя"};
   EXPECT_EQ(ReplaceVariableTokens("У вас ?деньги? монет", names, values), "У вас 7 монет");
-  EXPECT_EQ(ReplaceVariableTokens("?имя?, ?деньги? и ?деньги?", names, values),
-            "Анна, 7 и 7");
+  EXPECT_EQ(ReplaceVariableTokens("?имя?, ?деньги? и ?деньги?", names, values), "Анна, 7 и 7");
   EXPECT_EQ(ReplaceVariableTokens("?Деньги?", names, values), "?Деньги?");
   EXPECT_EQ(ReplaceVariableTokens("?деньги?", {"Деньги"}, values), "?деньги?");
   EXPECT_EQ(ReplaceVariableTokens("?деньги?", {}, values), "?деньги?");

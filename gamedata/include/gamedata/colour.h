@@ -20,8 +20,8 @@ struct Rgb {
 namespace colours {
 inline constexpr std::int32_t kBlack = 0;
 inline constexpr std::int32_t kRed = 255;
-inline constexpr std::int32_t kWindowBackground = -16777211;   // system colour 5
-inline constexpr std::int32_t kWindowText = -16777208;         // system colour 8
+inline constexpr std::int32_t kWindowBackground = -16777211;         // system colour 5
+inline constexpr std::int32_t kWindowText = -16777208;               // system colour 8
 inline constexpr std::int32_t kInactiveCaptionGradient = -16777188;  // system colour 28
 }  // namespace colours
 

@@ -20,7 +20,8 @@ inline constexpr std::string_view kActionsSection = "действия";
 inline constexpr std::string_view kText = "текст";  // [фон] and [цвет]
 inline constexpr std::string_view kShow = "показывать";
 inline constexpr std::string_view kMessage = "диалог";  // [диалог] and [действия]
-inline constexpr std::array<std::string_view, 4> kAnswers = {"ответ1", "ответ2", "ответ3", "ответ4"};
+inline constexpr std::array<std::string_view, 4> kAnswers = {"ответ1", "ответ2", "ответ3",
+                                                             "ответ4"};
 inline constexpr std::string_view kHighlight = "выделение";
 inline constexpr std::string_view kBackgroundText = "текст фона";
 inline constexpr std::string_view kBackgroundColour = "цвет фона";

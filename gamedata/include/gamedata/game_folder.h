@@ -94,8 +94,12 @@ class FrameList {
   int size() const { return static_cast<int>(lines_.size()); }
   bool empty() const { return lines_.empty(); }
   bool Contains(int index) const { return index >= 0 && index < size(); }
-  std::string Name(int index) const { return FrameName(lines_.at(static_cast<std::size_t>(index))); }
-  std::optional<int> FindByName(std::string_view name) const { return FindFrameByName(lines_, name); }
+  std::string Name(int index) const {
+    return FrameName(lines_.at(static_cast<std::size_t>(index)));
+  }
+  std::optional<int> FindByName(std::string_view name) const {
+    return FindFrameByName(lines_, name);
+  }
 
  private:
   std::vector<std::string> lines_;

@@ -32,8 +32,7 @@ class IniDocument {
                          std::string_view fallback = {}) const;
   // The fallback comes back for a missing key and for anything that is not a
   // whole decimal number in the 32-bit range.
-  std::int32_t ReadInt(std::string_view section, std::string_view key,
-                       std::int32_t fallback) const;
+  std::int32_t ReadInt(std::string_view section, std::string_view key, std::int32_t fallback) const;
   bool HasSection(std::string_view section) const;
 
   // Replaces the key's line, or adds the key at the end of its section, or

@@ -83,15 +83,15 @@ struct SceneObject {
 
 std::string_view ObjectFileName(ObjectKind kind);
 std::string_view DepthEntryName(ObjectKind kind);
-std::string ObjectPictureFileName(int number);          // "Изображение_" N ".jpg"
+std::string ObjectPictureFileName(int number);                // "Изображение_" N ".jpg"
 std::string ObjectRandomTarget(ObjectKind kind, int number);  // "Текст N", "Изображение N"
 std::string ObjectRandomListFileName(ObjectKind kind, int number);
 
 // One object of a kind by number, with every default of a missing key.
 SceneObject ReadSceneObject(const IniDocument& kind_file, ObjectKind kind, int number,
                             const ObjectFont& font_default = ObjectFont());
-SceneObject ReadSceneObject(const std::filesystem::path& frame_folder, ObjectKind kind,
-                            int number, const ObjectFont& font_default = ObjectFont());
+SceneObject ReadSceneObject(const std::filesystem::path& frame_folder, ObjectKind kind, int number,
+                            const ObjectFont& font_default = ObjectFont());
 
 // Writes one key of an object's section.
 Status WriteObjectKey(const std::filesystem::path& frame_folder, ObjectKind kind, int number,

@@ -37,8 +37,8 @@ std::string ResolveOperand(std::string_view operand, const std::vector<std::stri
 // significant digits and `decimal_separator`. An arithmetic operation on texts
 // that look numeric but are no 32-bit whole numbers, or a division by zero,
 // leaves the value unchanged.
-void ApplyVariableOperation(std::string& value, std::int32_t operation,
-                            std::string_view operand, char decimal_separator);
+void ApplyVariableOperation(std::string& value, std::int32_t operation, std::string_view operand,
+                            char decimal_separator);
 
 // Applies one frame's operation to slot `slot`, resolving the operand first.
 void ApplyVariableOperation(VariableValues& values, std::size_t slot, std::int32_t operation,

@@ -1,0 +1,125 @@
+#include "game_menu_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "gamedata/game_folder.h"
+#include "hover_label.h"
+#include "menu_button_pictures.h"
+#include "picture_view.h"
+#include "qt_support.h"
+
+namespace player {
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+struct ItemDesign {
+  const char* picture_name;
+  const char* click_name;
+  std::string_view file;
+  const char* caption;
+  int top;
+};
+
+// In menu order; the click areas are the pictures' transparent twins.
+const std::array<ItemDesign, GameMenuWindow::kItemCount> kItems = {{
+    {"Image6", "Label6", gamedata::names::kMenuContinue, "Продолжить", 384},
+    {"Image2", "Label1", gamedata::names::kMenuNewGame, "Новая игра", 424},
+    {"Image5", "Label2", gamedata::names::kMenuSave, "Сохранить", 464},
+    {"Image3", "Label3", gamedata::names::kMenuLoad, "Загрузить", 504},
+    {"Image4", "Label4", gamedata::names::kMenuExit, "Выход", 544},
+}};
+
+QImage MenuPicture(const gamedata::GameFolder& folder, const ItemDesign& item) {
+  if (const auto path = folder.Resolve(item.file); path && gamedata::MediaFileSize(*path) >= 0) {
+    QImage picture = LoadPicture(*path);
+    if (!picture.isNull()) {
+      return picture;
+    }
+  }
+  return BuiltInMenuButton(QString::fromUtf8(item.caption));
+}
+
+}  // namespace
+
+GameMenuWindow::GameMenuWindow(const gamedata::GameFolder& folder,
+                               const gamedata::GameSettings& settings,
+                               const gamedata::ColourResolver& colours, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("GameMenuWindow"));
+  setWindowTitle(QStringLiteral("Меню игры"));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  background_ = new PictureView(this);
+  background_->setObjectName(QStringLiteral("Image1"));
+  background_->setGeometry(0, 0, kWidth, kHeight);
+  background_->SetBackgroundColour(ToQColor(settings.background_colour, colours));
+  if (const auto path = folder.Resolve(gamedata::names::kMenuBackground)) {
+    background_->SetPicture(LoadPicture(*path));
+  }
+
+  points_ = new HoverLabel(background_);
+  points_->setObjectName(QStringLiteral("Label5"));
+  points_->setFont(ClassicFont(13, true));
+  points_->move(8, 8);
+  points_->SetTextColour(ToQColor(settings.points_colour, colours));
+  points_->setVisible(settings.points_in_menu);
+  connect(points_, &HoverLabel::entered, this, &GameMenuWindow::hovered);
+
+  for (std::size_t i = 0; i < kItems.size(); ++i) {
+    const ItemDesign& design = kItems[i];
+    const QImage image = MenuPicture(folder, design);
+    // Centred in the 800-pixel picture, halves going to the even neighbour.
+    const int left = RoundHalfEven(kWidth / 2.0 - image.width() / 2.0);
+    const QRect bounds(left, design.top, image.width(), image.height());
+
+    auto* picture = new QLabel(background_);
+    picture->setObjectName(QString::fromLatin1(design.picture_name));
+    picture->setPixmap(QPixmap::fromImage(image));
+    picture->setGeometry(bounds);
+    pictures_[i] = picture;
+
+    auto* area = new HoverLabel(background_);
+    area->setObjectName(QString::fromLatin1(design.click_name));
+    area->setGeometry(bounds);
+    area->setCursor(Qt::PointingHandCursor);
+    connect(area, &HoverLabel::entered, this, &GameMenuWindow::hovered);
+    connect(area, &HoverLabel::clicked, this, [this, i] { emit itemClicked(static_cast<int>(i)); });
+    click_areas_[i] = area;
+  }
+  points_->raise();
+  SetContinueVisible(false);
+  setGeometry(0, 0, kWidth, kHeight);
+}
+
+void GameMenuWindow::SetContinueVisible(bool visible) {
+  pictures_[kContinue]->setVisible(visible);
+  click_areas_[kContinue]->setVisible(visible);
+}
+
+void GameMenuWindow::SetPointsText(const QString& text) {
+  points_->setText(text);
+  points_->adjustSize();
+}
+
+void GameMenuWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    emit escapePressed();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool GameMenuWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    emit activated();
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace player

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "gamedata/colour.h"
+#include "gamedata/game_folder.h"
+#include "gamedata/game_settings.h"
+
+class QLabel;
+
+namespace player {
+
+class HoverLabel;
+class PictureView;
+
+// `GameMenuWindow`: the program's main window, a picture with five picture
+// buttons (continue, new game, save, load, exit) and the points display.
+class GameMenuWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum Item { kContinue, kNewGame, kSave, kLoad, kExit, kItemCount };
+
+  GameMenuWindow(const gamedata::GameFolder& folder, const gamedata::GameSettings& settings,
+                 const gamedata::ColourResolver& colours, QWidget* parent = nullptr);
+
+  void SetContinueVisible(bool visible);
+  void SetPointsText(const QString& text);
+  QLabel* picture(Item item) const { return pictures_[item]; }
+  HoverLabel* click_area(Item item) const { return click_areas_[item]; }
+
+ signals:
+  void itemClicked(int item);
+  void hovered();
+  void escapePressed();
+  void activated();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  PictureView* background_ = nullptr;  // Image1
+  HoverLabel* points_ = nullptr;       // Label5
+  std::array<QLabel*, kItemCount> pictures_{};
+  std::array<HoverLabel*, kItemCount> click_areas_{};
+};
+
+}  // namespace player

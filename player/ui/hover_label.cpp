@@ -1,0 +1,46 @@
+#include "hover_label.h"
+
+#include <QMouseEvent>
+
+namespace player {
+
+HoverLabel::HoverLabel(QWidget* parent) : QLabel(parent) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAutoFillBackground(false);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setTextFormat(Qt::PlainText);
+}
+
+void HoverLabel::SetTextColour(const QColor& colour) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  setPalette(palette);
+}
+
+QColor HoverLabel::text_colour() const {
+  return palette().color(QPalette::WindowText);
+}
+
+void HoverLabel::enterEvent(QEnterEvent* event) {
+  emit entered();
+  QLabel::enterEvent(event);
+}
+
+void HoverLabel::leaveEvent(QEvent* event) {
+  emit left();
+  QLabel::leaveEvent(event);
+}
+
+void HoverLabel::mousePressEvent(QMouseEvent* event) {
+  emit pressed();
+  event->accept();
+}
+
+void HoverLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit clicked();
+  }
+  event->accept();
+}
+
+}  // namespace player

@@ -1,0 +1,51 @@
+#include "picture_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace player {
+namespace {
+
+int Offset(int area, int picture) {
+  return picture < area ? (area - picture) / 2 : 0;
+}
+
+}  // namespace
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setCursor(Qt::ArrowCursor);
+}
+
+void PictureView::SetPicture(QImage picture) {
+  picture_ = std::move(picture);
+  update();
+}
+
+void PictureView::ClearPicture() {
+  picture_ = QImage();
+  update();
+}
+
+void PictureView::SetBackgroundColour(const QColor& colour) {
+  background_ = colour;
+  update();
+}
+
+void PictureView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), background_);
+  if (!picture_.isNull()) {
+    painter.drawImage(
+        QPoint(Offset(width(), picture_.width()), Offset(height(), picture_.height())), picture_);
+  }
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit clicked();
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace player

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+namespace player {
+
+// A picture area: its background colour, and a picture drawn at its own size,
+// centred where it is smaller than the area, its top-left part where larger.
+class PictureView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PictureView(QWidget* parent = nullptr);
+
+  void SetPicture(QImage picture);
+  void ClearPicture();
+  void SetBackgroundColour(const QColor& colour);
+  const QImage& picture() const { return picture_; }
+  QColor background_colour() const { return background_; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QImage picture_;
+  QColor background_ = Qt::black;
+};
+
+}  // namespace player

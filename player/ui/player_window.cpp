@@ -1,0 +1,246 @@
+#include "player_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "hover_label.h"
+#include "picture_view.h"
+#include "qt_support.h"
+
+namespace player {
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr QRect kDialogBox(0, 479, 800, 121);
+constexpr std::array<QPoint, 4> kAnswerPlaces = {QPoint(24, 49), QPoint(24, 81), QPoint(420, 49),
+                                                 QPoint(420, 81)};
+
+HoverLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const QFont& font) {
+  auto* label = new HoverLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(font);
+  label->move(place);
+  return label;
+}
+
+}  // namespace
+
+PlayerWindow::PlayerWindow(const gamedata::GameSettings& settings, bool debug_mode,
+                           const gamedata::ColourResolver& colours, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), colours_(colours) {
+  setObjectName(QStringLiteral("PlayerWindow"));
+  setWindowTitle(QStringLiteral("Проигрыватель"));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  PlaceOnScreen();
+
+  const QColor background = ToQColor(settings.background_colour, colours_);
+  fon_ = new PictureView(this);
+  fon_->setObjectName(QStringLiteral("fon"));
+  fon_->setGeometry(0, 0, kWidth, kHeight);
+  fon_->SetBackgroundColour(background);
+
+  background_text_ = MakeLabel(fon_, "Label3", QPoint(24, 32), ClassicFont(16));
+  points_ = MakeLabel(fon_, "Label4", QPoint(8, 8), ClassicFont(13, true));
+  points_->SetTextColour(ToQColor(settings.points_colour, colours_));
+  points_->setVisible(settings.points_in_frames);
+
+  dialog_ = new PictureView(fon_);
+  dialog_->setObjectName(QStringLiteral("Image2"));
+  dialog_->setGeometry(kDialogBox);
+  dialog_->SetBackgroundColour(background);
+  connect(dialog_, &PictureView::clicked, this, &PlayerWindow::dialogClicked);
+
+  message_ = MakeLabel(dialog_, "Label1", QPoint(24, 4), ClassicFont(13));
+  connect(message_, &HoverLabel::clicked, this, &PlayerWindow::dialogClicked);
+  for (int i = 0; i < 4; ++i) {
+    const QByteArray name = "Label1" + QByteArray::number(i + 1);
+    HoverLabel* answer =
+        MakeLabel(dialog_, name.constData(), kAnswerPlaces[static_cast<std::size_t>(i)],
+                  ClassicFont(13, true));
+    answer->setCursor(Qt::PointingHandCursor);
+    connect(answer, &HoverLabel::clicked, this, [this, i] { emit answerClicked(i + 1); });
+    ConnectHighlight(answer);
+    answers_[static_cast<std::size_t>(i)] = answer;
+  }
+  BuildDebugPanel(debug_mode);
+}
+
+void PlayerWindow::BuildDebugPanel(bool visible) {
+  debug_panel_ = new QWidget(this);
+  debug_panel_->setObjectName(QStringLiteral("Panel1"));
+  debug_panel_->setGeometry(0, 0, 113, 597);
+  auto* layout = new QVBoxLayout(debug_panel_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* splitter = new QSplitter(Qt::Vertical, debug_panel_);
+  splitter->setHandleWidth(1);
+  splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background: teal; }"));
+  frame_list_ = new QListWidget(splitter);
+  frame_list_->setObjectName(QStringLiteral("ep"));
+  auto* scratch = new QListWidget(splitter);
+  scratch->setObjectName(QStringLiteral("r"));
+  splitter->addWidget(frame_list_);
+  splitter->addWidget(scratch);
+  splitter->setSizes({597 - 147 - 1, 147});
+  layout->addWidget(splitter);
+  connect(frame_list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) {
+      emit frameSelected(row);
+    }
+  });
+  debug_panel_->setVisible(visible);
+}
+
+void PlayerWindow::ConnectHighlight(HoverLabel* label) {
+  connect(label, &HoverLabel::entered, this, [this, label] {
+    label->SetTextColour(highlight_colour_);
+    emit hoverEntered();
+  });
+  connect(label, &HoverLabel::left, this, [this, label] { label->SetTextColour(text_colour_); });
+}
+
+void PlayerWindow::PlaceOnScreen() {
+  setGeometry(0, 0, kWidth, kHeight);
+}
+
+void PlayerWindow::SetFrameList(const std::vector<std::string>& lines) {
+  const QSignalBlocker blocker(frame_list_);
+  frame_list_->clear();
+  for (const std::string& line : lines) {
+    frame_list_->addItem(ToQString(line));
+  }
+}
+
+void PlayerWindow::SetPointsText(const QString& text) {
+  points_->setText(text);
+  points_->adjustSize();
+}
+
+void PlayerWindow::ApplyLabel(HoverLabel& label, const gamedata::LabelLayout& layout) {
+  QStringList lines;
+  for (const std::string& line : layout.lines) {
+    lines << ToQString(line);
+  }
+  label.setText(lines.join(QLatin1Char('\n')));
+  label.adjustSize();
+  if (layout.wrapped) {
+    label.resize(label.width(), layout.height);
+  }
+}
+
+void PlayerWindow::ShowFrame(const FrameView& view) {
+  if (view.background_picture) {
+    fon_->SetPicture(LoadPicture(*view.background_picture));
+  } else {
+    fon_->ClearPicture();
+  }
+  dialog_->setVisible(view.dialog_visible);
+  if (view.dialog_picture) {
+    dialog_->SetPicture(LoadPicture(*view.dialog_picture));
+  } else {
+    dialog_->ClearPicture();
+  }
+
+  text_colour_ = ToQColor(view.text_colour, colours_);
+  highlight_colour_ = ToQColor(view.highlight_colour, colours_);
+  ApplyLabel(*background_text_, view.background_text);
+  ApplyLabel(*message_, view.message);
+  message_->SetTextColour(text_colour_);
+  for (std::size_t i = 0; i < answers_.size(); ++i) {
+    ApplyLabel(*answers_[i], view.answers[i]);
+    answers_[i]->SetTextColour(answers_[i]->underMouse() ? highlight_colour_ : text_colour_);
+  }
+  background_text_->SetTextColour(ToQColor(view.background_text_colour, colours_));
+
+  const QColor background = ToQColor(view.background_colour, colours_);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, background);
+  setPalette(palette);
+  fon_->SetBackgroundColour(background);
+  dialog_->SetBackgroundColour(background);
+
+  ClearObjects();
+  for (const ObjectView& object : view.objects) {
+    AddObject(object);
+  }
+  dialog_->raise();
+  debug_panel_->raise();
+
+  if (view.frame >= 0 && view.frame < frame_list_->count()) {
+    const QSignalBlocker blocker(frame_list_);
+    frame_list_->setCurrentRow(view.frame);
+  }
+}
+
+void PlayerWindow::ClearObjects() {
+  // A press on an object presents the next frame from inside its own handler,
+  // so the old objects go once that handler has returned.
+  for (QWidget* object : objects_) {
+    object->hide();
+    object->deleteLater();
+  }
+  objects_.clear();
+}
+
+void PlayerWindow::AddObject(const ObjectView& shown) {
+  const gamedata::SceneObject& object = shown.object;
+  auto* label = new HoverLabel(fon_);
+  label->setObjectName(QStringLiteral("%1%2")
+                           .arg(object.kind == gamedata::ObjectKind::kImage ? "image" : "label")
+                           .arg(object.number));
+  label->move(object.x, object.y);
+  label->resize(object.width, object.height);
+  if (object.kind == gamedata::ObjectKind::kImage) {
+    // Stretched to its box without keeping proportions; an unreadable picture
+    // leaves an empty area that still takes presses.
+    const QImage picture = LoadPicture(shown.picture);
+    if (!picture.isNull()) {
+      label->setPixmap(QPixmap::fromImage(picture));
+    }
+    label->setScaledContents(true);
+  } else {
+    label->setFont(ClassicFont(11));
+    label->SetTextColour(ToQColor(gamedata::colours::kWindowText, colours_));
+    label->setText(ToQString(object.text));
+    label->adjustSize();
+    ConnectHighlight(label);
+  }
+  const int kind = static_cast<int>(object.kind);
+  const int number = object.number;
+  connect(label, &HoverLabel::pressed, this,
+          [this, kind, number] { emit objectPressed(kind, number); });
+  label->show();
+  objects_.push_back(label);
+}
+
+void PlayerWindow::keyPressEvent(QKeyEvent* event) {
+  // The debug list keeps ESC to itself while it has the focus.
+  if (event->key() == Qt::Key_Escape && focusWidget() != frame_list_) {
+    emit escapePressed();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void PlayerWindow::closeEvent(QCloseEvent* event) {
+  // Closing the frame screen returns to the menu, as ESC does, so the game is
+  // never left running without a window.
+  event->ignore();
+  emit escapePressed();
+}
+
+bool PlayerWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    PlaceOnScreen();
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace player

@@ -1,0 +1,89 @@
+#include "game_menu_window.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "hover_label.h"
+#include "temp_folder.h"
+
+namespace player {
+namespace {
+
+using testing_support::TempFolder;
+
+class GameMenuWindowTest : public testing::Test {
+ protected:
+  std::unique_ptr<GameMenuWindow> Make() {
+    return std::make_unique<GameMenuWindow>(gamedata::GameFolder(dir.path()), settings, colours);
+  }
+  TempFolder dir;
+  gamedata::GameSettings settings;
+  gamedata::ColourResolver colours;
+};
+
+TEST_F(GameMenuWindowTest, BuiltInButtonsAreCentredAndContinueStartsHidden) {
+  auto menu = Make();
+  EXPECT_EQ(menu->geometry(), QRect(0, 0, 800, 600));
+  EXPECT_EQ(menu->windowTitle(), "Меню игры");
+  const int tops[] = {384, 424, 464, 504, 544};
+  for (int item = 0; item < GameMenuWindow::kItemCount; ++item) {
+    const auto which = static_cast<GameMenuWindow::Item>(item);
+    EXPECT_EQ(menu->picture(which)->geometry(), QRect(312, tops[item], 177, 25)) << item;
+    EXPECT_EQ(menu->click_area(which)->geometry(), menu->picture(which)->geometry());
+    EXPECT_EQ(menu->click_area(which)->cursor().shape(), Qt::PointingHandCursor);
+  }
+  EXPECT_FALSE(menu->click_area(GameMenuWindow::kContinue)->isVisibleTo(menu.get()));
+  EXPECT_FALSE(menu->picture(GameMenuWindow::kContinue)->isVisibleTo(menu.get()));
+  EXPECT_TRUE(menu->click_area(GameMenuWindow::kNewGame)->isVisibleTo(menu.get()));
+  menu->SetContinueVisible(true);
+  EXPECT_TRUE(menu->click_area(GameMenuWindow::kContinue)->isVisibleTo(menu.get()));
+}
+
+TEST_F(GameMenuWindowTest, APictureFileSetsTheButtonSize) {
+  QImage picture(200, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  std::filesystem::create_directories(dir / "меню");
+  ASSERT_TRUE(picture.save(QString::fromStdString((dir / "меню/выход.jpg").string()), "JPG"));
+  auto menu = Make();
+  EXPECT_EQ(menu->picture(GameMenuWindow::kExit)->geometry(), QRect(300, 544, 200, 30));
+  EXPECT_EQ(menu->click_area(GameMenuWindow::kExit)->geometry(), QRect(300, 544, 200, 30));
+}
+
+TEST_F(GameMenuWindowTest, PointsDisplayFollowsTheSettings) {
+  settings.points_caption = "Золото:";
+  settings.points_colour = 255;
+  auto menu = Make();
+  menu->SetPointsText("Золото: 0");
+  auto* points = menu->findChild<QLabel*>("Label5");
+  ASSERT_NE(points, nullptr);
+  EXPECT_EQ(points->text(), "Золото: 0");
+  EXPECT_EQ(points->pos(), QPoint(8, 8));
+  EXPECT_EQ(points->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_TRUE(points->isVisibleTo(menu.get()));
+
+  settings.points_in_menu = false;
+  auto hidden = Make();
+  EXPECT_FALSE(hidden->findChild<QLabel*>("Label5")->isVisibleTo(hidden.get()));
+}
+
+TEST_F(GameMenuWindowTest, HoverClicksAndEscapeAreReported) {
+  auto menu = Make();
+  QSignalSpy hovered(menu.get(), &GameMenuWindow::hovered);
+  QSignalSpy clicked(menu.get(), &GameMenuWindow::itemClicked);
+  QSignalSpy escape(menu.get(), &GameMenuWindow::escapePressed);
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(menu->click_area(GameMenuWindow::kSave), &enter);
+  QCoreApplication::sendEvent(menu->findChild<QWidget*>("Label5"), &enter);
+  EXPECT_EQ(hovered.count(), 2);
+  QTest::mouseClick(menu->click_area(GameMenuWindow::kLoad), Qt::LeftButton);
+  ASSERT_EQ(clicked.count(), 1);
+  EXPECT_EQ(clicked.at(0).at(0).toInt(), GameMenuWindow::kLoad);
+  QTest::keyClick(menu.get(), Qt::Key_Escape);
+  EXPECT_EQ(escape.count(), 1);
+}
+
+}  // namespace
+}  // namespace player
