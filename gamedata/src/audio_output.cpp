@@ -15,6 +15,17 @@ struct ChunkDeleter {
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
+struct MusicDeleter {
+  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
+
+// The stream a slot holds: the mixer's one streamed music, or a channel.
+struct SlotStream {
+  bool streamed = false;
+  int channel = -1;
+};
+
 constexpr int kFrequency = 44100;
 constexpr int kChannelsOut = 2;
 constexpr int kBufferSamples = 2048;
@@ -22,15 +33,21 @@ constexpr int kInitialMixChannels = 16;
 
 }  // namespace
 
-// Each slot plays on a mixer channel of its own; a channel's decoded sound is
-// released when the channel is next used, never while the mixer may read it.
+// Looped music is streamed from its file, so that starting a long piece costs
+// no decoding. The mixer streams one piece at a time: looped music that starts
+// while another streams, and every sound, is decoded whole and played on a
+// mixer channel of its own. A channel's decoded sound is released when the
+// channel is next used, never while the mixer may read it.
 struct AudioOutput::Device {
   bool open = false;
-  std::vector<ChunkPtr> chunks;     // by mixer channel
-  std::map<int, int> slot_channel;  // slot -> channel of its last stream
+  MusicPtr music;
+  std::vector<ChunkPtr> chunks;           // by mixer channel
+  std::map<int, SlotStream> slot_stream;  // slot -> its last stream
 
   ~Device() {
     if (open) {
+      Mix_HaltMusic();
+      music.reset();
       Mix_HaltChannel(-1);
       chunks.clear();
       Mix_CloseAudio();
@@ -73,8 +90,22 @@ bool AudioOutput::available() const {
 }
 
 void AudioOutput::Play(int slot, const std::filesystem::path& file, bool loop) {
-  device_->slot_channel.erase(slot);
+  device_->slot_stream.erase(slot);
   if (!device_->open) {
+    return;
+  }
+  if (loop && Mix_PlayingMusic() == 0) {
+    MusicPtr music(Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+    if (!music) {
+      return;
+    }
+    device_->music = std::move(music);  // the previous piece has ended
+    if (Mix_PlayMusic(device_->music.get(), -1) == 0) {
+      for (auto it = device_->slot_stream.begin(); it != device_->slot_stream.end();) {
+        it = it->second.streamed ? device_->slot_stream.erase(it) : std::next(it);
+      }
+      device_->slot_stream[slot] = SlotStream{true, -1};
+    }
     return;
   }
   ChunkPtr chunk(Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
@@ -83,27 +114,36 @@ void AudioOutput::Play(int slot, const std::filesystem::path& file, bool loop) {
   }
   const int channel = device_->FreeChannel();
   // A slot whose stream ended on this channel must not stop the new one.
-  for (auto it = device_->slot_channel.begin(); it != device_->slot_channel.end();) {
-    it = it->second == channel ? device_->slot_channel.erase(it) : std::next(it);
+  for (auto it = device_->slot_stream.begin(); it != device_->slot_stream.end();) {
+    const bool same = !it->second.streamed && it->second.channel == channel;
+    it = same ? device_->slot_stream.erase(it) : std::next(it);
   }
   auto& held = device_->chunks[static_cast<std::size_t>(channel)];
   held = std::move(chunk);
   if (Mix_PlayChannel(channel, held.get(), loop ? -1 : 0) == channel) {
-    device_->slot_channel[slot] = channel;
+    device_->slot_stream[slot] = SlotStream{false, channel};
   }
 }
 
 void AudioOutput::Stop(int slot) {
-  const auto it = device_->slot_channel.find(slot);
-  if (it != device_->slot_channel.end()) {
-    Mix_HaltChannel(it->second);
-    device_->slot_channel.erase(it);
+  const auto it = device_->slot_stream.find(slot);
+  if (it == device_->slot_stream.end()) {
+    return;
   }
+  if (it->second.streamed) {
+    Mix_HaltMusic();
+  } else {
+    Mix_HaltChannel(it->second.channel);
+  }
+  device_->slot_stream.erase(it);
 }
 
 bool AudioOutput::IsPlaying(int slot) const {
-  const auto it = device_->slot_channel.find(slot);
-  return it != device_->slot_channel.end() && Mix_Playing(it->second) != 0;
+  const auto it = device_->slot_stream.find(slot);
+  if (it == device_->slot_stream.end()) {
+    return false;
+  }
+  return it->second.streamed ? Mix_PlayingMusic() != 0 : Mix_Playing(it->second.channel) != 0;
 }
 
 }  // namespace gamedata

@@ -116,6 +116,13 @@ TEST_F(AudioOutputTest, SlotsPlayBesideEachOther) {
   for (int slot = 0; slot < 5; ++slot) {
     EXPECT_EQ(audio_->IsPlaying(slot), slot != 2) << slot;
   }
+  // The first is streamed, the others decoded: stopping either kind alone.
+  audio_->Stop(0);
+  EXPECT_FALSE(audio_->IsPlaying(0));
+  EXPECT_TRUE(audio_->IsPlaying(1));
+  audio_->Play(0, folder_ / "short.mp3", true);
+  EXPECT_TRUE(audio_->IsPlaying(0));
+  EXPECT_TRUE(audio_->IsPlaying(1));
 }
 
 TEST_F(AudioOutputTest, MissingEmptyOrGarbageFilesLeaveTheSlotEmpty) {
