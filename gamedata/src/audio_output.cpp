@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -41,6 +42,11 @@ constexpr int kInitialMixChannels = 16;
 struct AudioOutput::Device {
   bool open = false;
   MusicPtr music;
+  // What `music` was opened from: restarting the same unchanged file rewinds
+  // the open stream instead of opening it again.
+  std::filesystem::path music_file;
+  struct timespec music_time {};
+  off_t music_size = 0;
   std::vector<ChunkPtr> chunks;           // by mixer channel
   std::map<int, SlotStream> slot_stream;  // slot -> its last stream
 
@@ -54,6 +60,27 @@ struct AudioOutput::Device {
       Mix_Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+  }
+
+  // Opens `file` as the streamed music unless it is open already.
+  bool OpenMusic(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+      return false;
+    }
+    if (music && file == music_file && info.st_mtim.tv_sec == music_time.tv_sec &&
+        info.st_mtim.tv_nsec == music_time.tv_nsec && info.st_size == music_size) {
+      return true;
+    }
+    MusicPtr opened(Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+    if (!opened) {
+      return false;
+    }
+    music = std::move(opened);  // the previous piece has ended
+    music_file = file;
+    music_time = info.st_mtim;
+    music_size = info.st_size;
+    return true;
   }
 
   int FreeChannel() {
@@ -95,11 +122,9 @@ void AudioOutput::Play(int slot, const std::filesystem::path& file, bool loop) {
     return;
   }
   if (loop && Mix_PlayingMusic() == 0) {
-    MusicPtr music(Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
-    if (!music) {
+    if (!device_->OpenMusic(file)) {
       return;
     }
-    device_->music = std::move(music);  // the previous piece has ended
     if (Mix_PlayMusic(device_->music.get(), -1) == 0) {
       for (auto it = device_->slot_stream.begin(); it != device_->slot_stream.end();) {
         it = it->second.streamed ? device_->slot_stream.erase(it) : std::next(it);

@@ -1,5 +1,7 @@
 #include "gamedata/game_folder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "gamedata/cp1251.h"
@@ -36,13 +38,11 @@ std::optional<int> FindFrameByName(const std::vector<std::string>& lines, std::s
 }
 
 std::int64_t MediaFileSize(const fs::path& path) {
-  std::error_code error;
-  const auto status = fs::status(path, error);
-  if (error || !fs::is_regular_file(status)) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
     return -1;
   }
-  const auto size = fs::file_size(path, error);
-  return error ? -1 : static_cast<std::int64_t>(size);
+  return static_cast<std::int64_t>(info.st_size);
 }
 
 fs::path FindEntry(const fs::path& directory, std::string_view name) {

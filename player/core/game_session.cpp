@@ -67,8 +67,8 @@ std::optional<fs::path> GameSession::CurrentFrameFolder() const {
   return folder_.FrameFolder(frames_.lines()[static_cast<std::size_t>(current_frame_)]);
 }
 
-void GameSession::ApplyVariableOperations(const std::optional<fs::path>& frame_folder) {
-  const std::vector<std::string> names = gamedata::LoadVariableNames(folder_);
+void GameSession::ApplyVariableOperations(const std::vector<std::string>& names,
+                                          const std::optional<fs::path>& frame_folder) {
   if (names.empty() || !frame_folder) {
     return;
   }
@@ -131,7 +131,8 @@ bool GameSession::PresentFrame(PresentMode mode) {
     points_ = 0;
   }
   const std::optional<fs::path> frame_folder = CurrentFrameFolder();
-  ApplyVariableOperations(frame_folder);
+  const std::vector<std::string> names = gamedata::LoadVariableNames(folder_);
+  ApplyVariableOperations(names, frame_folder);
 
   const auto record = frame_folder
                           ? gamedata::DialogRecord::Load(
@@ -154,7 +155,6 @@ bool GameSession::PresentFrame(PresentMode mode) {
   }
   audio_.Stop(kMenuClickSlot);
 
-  const std::vector<std::string> names = gamedata::LoadVariableNames(folder_);
   const auto lay_out = [&](const std::string& text, int width, int line_height, LabelKind kind) {
     return gamedata::BreakLabel(gamedata::ReplaceVariableTokens(text, names, values_), width,
                                 line_height, kind);

@@ -86,7 +86,8 @@ class GameSession {
   std::optional<std::filesystem::path> Resolve(std::string_view format_path) const;
   std::optional<std::filesystem::path> CurrentFrameFolder() const;
   void PlayFixed(int slot, std::string_view format_path, bool loop);
-  void ApplyVariableOperations(const std::optional<std::filesystem::path>& frame_folder);
+  void ApplyVariableOperations(const std::vector<std::string>& names,
+                               const std::optional<std::filesystem::path>& frame_folder);
   void ChooseFrameMusic(PresentMode mode, const std::optional<std::filesystem::path>& frame_folder);
   void BuildObjects(const std::filesystem::path& frame_folder);
   // Draws a frame from a random list into the current frame; false when the

@@ -22,11 +22,6 @@ void PictureView::SetPicture(QImage picture) {
   update();
 }
 
-void PictureView::ClearPicture() {
-  picture_ = QImage();
-  update();
-}
-
 void PictureView::SetBackgroundColour(const QColor& colour) {
   background_ = colour;
   update();

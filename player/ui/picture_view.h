@@ -15,7 +15,6 @@ class PictureView : public QWidget {
   explicit PictureView(QWidget* parent = nullptr);
 
   void SetPicture(QImage picture);
-  void ClearPicture();
   void SetBackgroundColour(const QColor& colour);
   const QImage& picture() const { return picture_; }
   QColor background_colour() const { return background_; }

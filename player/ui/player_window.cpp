@@ -136,17 +136,9 @@ void PlayerWindow::ApplyLabel(HoverLabel& label, const gamedata::LabelLayout& la
 }
 
 void PlayerWindow::ShowFrame(const FrameView& view) {
-  if (view.background_picture) {
-    fon_->SetPicture(LoadPicture(*view.background_picture));
-  } else {
-    fon_->ClearPicture();
-  }
+  fon_->SetPicture(view.background_picture ? LoadPicture(*view.background_picture) : QImage());
   dialog_->setVisible(view.dialog_visible);
-  if (view.dialog_picture) {
-    dialog_->SetPicture(LoadPicture(*view.dialog_picture));
-  } else {
-    dialog_->ClearPicture();
-  }
+  dialog_->SetPicture(view.dialog_picture ? LoadPicture(*view.dialog_picture) : QImage());
 
   text_colour_ = ToQColor(view.text_colour, colours_);
   highlight_colour_ = ToQColor(view.highlight_colour, colours_);
@@ -166,10 +158,7 @@ void PlayerWindow::ShowFrame(const FrameView& view) {
   fon_->SetBackgroundColour(background);
   dialog_->SetBackgroundColour(background);
 
-  ClearObjects();
-  for (const ObjectView& object : view.objects) {
-    AddObject(object);
-  }
+  ShowObjects(view.objects);
   dialog_->raise();
   debug_panel_->raise();
 
@@ -179,45 +168,66 @@ void PlayerWindow::ShowFrame(const FrameView& view) {
   }
 }
 
-void PlayerWindow::ClearObjects() {
-  // A press on an object presents the next frame from inside its own handler,
-  // so the old objects go once that handler has returned.
-  for (QWidget* object : objects_) {
-    object->hide();
-    object->deleteLater();
+HoverLabel* PlayerWindow::ObjectWidget(std::size_t index) {
+  if (index < object_widgets_.size()) {
+    return object_widgets_[index];
   }
-  objects_.clear();
+  auto* label = new HoverLabel(fon_);
+  object_widgets_.push_back(label);
+  object_ids_.emplace_back();
+  connect(label, &HoverLabel::pressed, this, [this, index] {
+    const auto [kind, number] = object_ids_[index];
+    emit objectPressed(static_cast<int>(kind), number);
+  });
+  // Text objects share the answers' highlight; pictures have none.
+  connect(label, &HoverLabel::entered, this, [this, index, label] {
+    if (object_ids_[index].first == gamedata::ObjectKind::kText) {
+      label->SetTextColour(highlight_colour_);
+      emit hoverEntered();
+    }
+  });
+  connect(label, &HoverLabel::left, this, [this, index, label] {
+    if (object_ids_[index].first == gamedata::ObjectKind::kText) {
+      label->SetTextColour(text_colour_);
+    }
+  });
+  return label;
 }
 
-void PlayerWindow::AddObject(const ObjectView& shown) {
-  const gamedata::SceneObject& object = shown.object;
-  auto* label = new HoverLabel(fon_);
-  label->setObjectName(QStringLiteral("%1%2")
-                           .arg(object.kind == gamedata::ObjectKind::kImage ? "image" : "label")
-                           .arg(object.number));
-  label->move(object.x, object.y);
-  label->resize(object.width, object.height);
-  if (object.kind == gamedata::ObjectKind::kImage) {
-    // Stretched to its box without keeping proportions; an unreadable picture
-    // leaves an empty area that still takes presses.
-    const QImage picture = LoadPicture(shown.picture);
-    if (!picture.isNull()) {
-      label->setPixmap(QPixmap::fromImage(picture));
+void PlayerWindow::ShowObjects(const std::vector<ObjectView>& objects) {
+  // Object widgets are kept from frame to frame and set up afresh, since a
+  // press on one presents the next frame from inside its own handler.
+  const QColor window_text = ToQColor(gamedata::colours::kWindowText, colours_);
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const gamedata::SceneObject& object = objects[i].object;
+    HoverLabel* label = ObjectWidget(i);
+    object_ids_[i] = {object.kind, object.number};
+    const bool image = object.kind == gamedata::ObjectKind::kImage;
+    label->setObjectName(QStringLiteral("%1%2").arg(image ? "image" : "label").arg(object.number));
+    label->setGeometry(object.x, object.y, object.width, object.height);
+    if (image) {
+      // Stretched to its box without keeping proportions; an unreadable
+      // picture leaves an empty area that still takes presses.
+      label->setText(QString());
+      const QImage picture = LoadPicture(objects[i].picture);
+      label->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+      label->setScaledContents(true);
+    } else {
+      label->setPixmap(QPixmap());
+      label->setScaledContents(false);
+      label->setFont(ClassicFont(11));
+      label->SetTextColour(window_text);
+      label->setText(ToQString(object.text));
+      label->adjustSize();
     }
-    label->setScaledContents(true);
-  } else {
-    label->setFont(ClassicFont(11));
-    label->SetTextColour(ToQColor(gamedata::colours::kWindowText, colours_));
-    label->setText(ToQString(object.text));
-    label->adjustSize();
-    ConnectHighlight(label);
+    label->raise();
+    label->show();
   }
-  const int kind = static_cast<int>(object.kind);
-  const int number = object.number;
-  connect(label, &HoverLabel::pressed, this,
-          [this, kind, number] { emit objectPressed(kind, number); });
-  label->show();
-  objects_.push_back(label);
+  for (std::size_t i = objects.size(); i < object_widgets_.size(); ++i) {
+    object_widgets_[i]->hide();
+    object_widgets_[i]->setPixmap(QPixmap());
+    object_widgets_[i]->setObjectName(QString());
+  }
 }
 
 void PlayerWindow::keyPressEvent(QKeyEvent* event) {

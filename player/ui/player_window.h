@@ -47,20 +47,21 @@ class PlayerWindow : public QWidget {
  private:
   void BuildDebugPanel(bool visible);
   void ApplyLabel(HoverLabel& label, const gamedata::LabelLayout& layout);
-  void ClearObjects();
-  void AddObject(const ObjectView& object);
+  void ShowObjects(const std::vector<ObjectView>& objects);
+  HoverLabel* ObjectWidget(std::size_t index);
   void ConnectHighlight(HoverLabel* label);
 
   const gamedata::ColourResolver& colours_;
   PictureView* fon_ = nullptr;
-  HoverLabel* background_text_ = nullptr;  // Label3
-  HoverLabel* points_ = nullptr;           // Label4
-  PictureView* dialog_ = nullptr;          // Image2
-  HoverLabel* message_ = nullptr;          // Label1
-  std::array<HoverLabel*, 4> answers_{};   // Label11 to Label14
-  QWidget* debug_panel_ = nullptr;         // Panel1
-  QListWidget* frame_list_ = nullptr;      // ep
-  std::vector<QWidget*> objects_;
+  HoverLabel* background_text_ = nullptr;    // Label3
+  HoverLabel* points_ = nullptr;             // Label4
+  PictureView* dialog_ = nullptr;            // Image2
+  HoverLabel* message_ = nullptr;            // Label1
+  std::array<HoverLabel*, 4> answers_{};     // Label11 to Label14
+  QWidget* debug_panel_ = nullptr;           // Panel1
+  QListWidget* frame_list_ = nullptr;        // ep
+  std::vector<HoverLabel*> object_widgets_;  // the first ones show the frame's objects
+  std::vector<std::pair<gamedata::ObjectKind, int>> object_ids_;  // kind and number of each
   QColor text_colour_;
   QColor highlight_colour_;
 };
