@@ -12,9 +12,6 @@
 namespace player {
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
-
 struct ItemDesign {
   const char* picture_name;
   const char* click_name;
@@ -47,17 +44,14 @@ QImage MenuPicture(const gamedata::GameFolder& folder, const ItemDesign& item) {
 GameMenuWindow::GameMenuWindow(const gamedata::GameFolder& folder,
                                const gamedata::GameSettings& settings,
                                const gamedata::ColourResolver& colours, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, kGameScreenFlags) {
   setObjectName(QStringLiteral("GameMenuWindow"));
   setWindowTitle(QStringLiteral("Меню игры"));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  SetWindowColour(*this, Qt::black);
 
   background_ = new PictureView(this);
   background_->setObjectName(QStringLiteral("Image1"));
-  background_->setGeometry(0, 0, kWidth, kHeight);
+  background_->setGeometry(kGameScreen);
   background_->SetBackgroundColour(ToQColor(settings.background_colour, colours));
   if (const auto path = folder.Resolve(gamedata::names::kMenuBackground)) {
     background_->SetPicture(LoadPicture(*path));
@@ -75,7 +69,7 @@ GameMenuWindow::GameMenuWindow(const gamedata::GameFolder& folder,
     const ItemDesign& design = kItems[i];
     const QImage image = MenuPicture(folder, design);
     // Centred in the 800-pixel picture, halves going to the even neighbour.
-    const int left = RoundHalfEven(kWidth / 2.0 - image.width() / 2.0);
+    const int left = RoundHalfEven(kGameScreen.width() / 2.0 - image.width() / 2.0);
     const QRect bounds(left, design.top, image.width(), image.height());
 
     auto* picture = new QLabel(background_);
@@ -94,7 +88,7 @@ GameMenuWindow::GameMenuWindow(const gamedata::GameFolder& folder,
   }
   points_->raise();
   SetContinueVisible(false);
-  setGeometry(0, 0, kWidth, kHeight);
+  setGeometry(kGameScreen);
 }
 
 void GameMenuWindow::SetContinueVisible(bool visible) {

@@ -14,8 +14,6 @@
 namespace player {
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 constexpr QRect kDialogBox(0, 479, 800, 121);
 constexpr std::array<QPoint, 4> kAnswerPlaces = {QPoint(24, 49), QPoint(24, 81), QPoint(420, 49),
                                                  QPoint(420, 81)};
@@ -32,19 +30,16 @@ HoverLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const QFo
 
 PlayerWindow::PlayerWindow(const gamedata::GameSettings& settings, bool debug_mode,
                            const gamedata::ColourResolver& colours, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), colours_(colours) {
+    : QWidget(parent, kGameScreenFlags), colours_(colours) {
   setObjectName(QStringLiteral("PlayerWindow"));
   setWindowTitle(QStringLiteral("Проигрыватель"));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  SetWindowColour(*this, Qt::black);
   PlaceOnScreen();
 
   const QColor background = ToQColor(settings.background_colour, colours_);
   fon_ = new PictureView(this);
   fon_->setObjectName(QStringLiteral("fon"));
-  fon_->setGeometry(0, 0, kWidth, kHeight);
+  fon_->setGeometry(kGameScreen);
   fon_->SetBackgroundColour(background);
 
   background_text_ = MakeLabel(fon_, "Label3", QPoint(24, 32), ClassicFont(16));
@@ -107,7 +102,7 @@ void PlayerWindow::ConnectHighlight(HoverLabel* label) {
 }
 
 void PlayerWindow::PlaceOnScreen() {
-  setGeometry(0, 0, kWidth, kHeight);
+  setGeometry(kGameScreen);
 }
 
 void PlayerWindow::SetFrameList(const std::vector<std::string>& lines) {
@@ -152,9 +147,7 @@ void PlayerWindow::ShowFrame(const FrameView& view) {
   background_text_->SetTextColour(ToQColor(view.background_text_colour, colours_));
 
   const QColor background = ToQColor(view.background_colour, colours_);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, background);
-  setPalette(palette);
+  SetWindowColour(*this, background);
   fon_->SetBackgroundColour(background);
   dialog_->SetBackgroundColour(background);
 

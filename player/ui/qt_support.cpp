@@ -11,6 +11,13 @@ QColor ToQColor(std::int32_t value, const gamedata::ColourResolver& resolver) {
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+void SetWindowColour(QWidget& window, const QColor& colour) {
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, colour);
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
+}
+
 QString ToQString(const std::string& utf8) {
   return QString::fromStdString(utf8);
 }

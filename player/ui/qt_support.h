@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +14,14 @@
 #include "gamedata/colour.h"
 
 namespace player {
+
+// Both game screens: borderless windows of 800 x 600 at the screen's corner,
+// above other windows.
+inline constexpr QRect kGameScreen(0, 0, 800, 600);
+inline const Qt::WindowFlags kGameScreenFlags = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+
+// Fills a window's background with `colour`.
+void SetWindowColour(QWidget& window, const QColor& colour);
 
 QColor ToQColor(std::int32_t value, const gamedata::ColourResolver& resolver);
 QString ToQString(const std::string& utf8);
