@@ -79,9 +79,6 @@ class GameSession {
   // Grows by one with every presentation that went ahead.
   int presentation_count() const { return presentation_count_; }
 
-  // Test hooks for the state a saved game restores.
-  void set_current_frame(int frame) { current_frame_ = frame; }
-
  private:
   std::optional<std::filesystem::path> Resolve(std::string_view format_path) const;
   std::optional<std::filesystem::path> CurrentFrameFolder() const;
