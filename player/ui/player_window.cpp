@@ -142,7 +142,7 @@ void PlayerWindow::ShowFrame(const FrameView& view) {
   message_->SetTextColour(text_colour_);
   for (std::size_t i = 0; i < answers_.size(); ++i) {
     ApplyLabel(*answers_[i], view.answers[i]);
-    answers_[i]->SetTextColour(answers_[i]->underMouse() ? highlight_colour_ : text_colour_);
+    answers_[i]->SetTextColour(text_colour_);
   }
   background_text_->SetTextColour(ToQColor(view.background_text_colour, colours_));
 
