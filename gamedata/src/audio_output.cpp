@@ -97,6 +97,9 @@ struct AudioOutput::Device {
 };
 
 AudioOutput::AudioOutput() : device_(std::make_unique<Device>()) {
+  // SDL would turn SIGINT and SIGTERM into events that nobody reads here, and
+  // the program could no longer be stopped the usual way.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -142,6 +143,14 @@ TEST_F(AudioOutputTest, StoppingAnEmptyOrFinishedSlotDoesNothing) {
   audio_->Play(5, folder_ / "short.mp3", true);  // may reuse the finished channel
   audio_->Stop(4);
   EXPECT_TRUE(audio_->IsPlaying(5));
+}
+
+TEST_F(AudioOutputTest, LeavesTheStopSignalsToTheProgram) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    struct sigaction action {};
+    ASSERT_EQ(::sigaction(signal, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+  }
 }
 
 // Started with a sound driver that does not exist: every call is silent.
