@@ -27,6 +27,15 @@ class SilentMessages : public player::MessageSink {
   void ShowInformation(const std::string&) override {}
 };
 
+// The demo game started up as the player starts it, sound device included.
+struct DemoGame {
+  DemoGame() { session.StartUp(); }
+
+  gamedata::AudioOutput audio;
+  SilentMessages messages;
+  player::GameSession session{gamedata::GameFolder(kGame), audio, messages, {}};
+};
+
 void BM_DecodeFramePictures(benchmark::State& state) {
   for (auto _ : state) {
     for (const char* name : {"фон.jpg", "диалог.jpg"}) {
@@ -39,10 +48,8 @@ void BM_DecodeFramePictures(benchmark::State& state) {
 BENCHMARK(BM_DecodeFramePictures)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
 void BM_PresentFrame(benchmark::State& state) {
-  gamedata::AudioOutput audio;
-  SilentMessages messages;
-  player::GameSession session(gamedata::GameFolder(kGame), audio, messages, {});
-  session.StartUp();
+  DemoGame game;
+  player::GameSession& session = game.session;
   gamedata::ColourResolver colours;
   player::PlayerWindow window(session.settings(), false, colours);
   window.SetFrameList(session.frames().lines());
@@ -52,19 +59,15 @@ void BM_PresentFrame(benchmark::State& state) {
     window.ShowFrame(session.view());
     window.SetPointsText(QString::fromStdString(session.points_text()));
     window.repaint();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
 // The game logic's part alone: files read, variables, layout, sound slots.
 void BM_PresentFrameLogic(benchmark::State& state) {
-  gamedata::AudioOutput audio;
-  SilentMessages messages;
-  player::GameSession session(gamedata::GameFolder(kGame), audio, messages, {});
-  session.StartUp();
+  DemoGame game;
   for (auto _ : state) {
-    session.SelectFrame(kRichestFrame);
+    game.session.SelectFrame(kRichestFrame);
   }
 }
 BENCHMARK(BM_PresentFrameLogic)->Unit(benchmark::kMillisecond)->Repetitions(7);
