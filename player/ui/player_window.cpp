@@ -93,12 +93,18 @@ void PlayerWindow::BuildDebugPanel(bool visible) {
   debug_panel_->setVisible(visible);
 }
 
-void PlayerWindow::ConnectHighlight(HoverLabel* label) {
-  connect(label, &HoverLabel::entered, this, [this, label] {
-    label->SetTextColour(highlight_colour_);
-    emit hoverEntered();
+void PlayerWindow::ConnectHighlight(HoverLabel* label, std::function<bool()> highlights) {
+  connect(label, &HoverLabel::entered, this, [this, label, highlights] {
+    if (!highlights || highlights()) {
+      label->SetTextColour(highlight_colour_);
+      emit hoverEntered();
+    }
   });
-  connect(label, &HoverLabel::left, this, [this, label] { label->SetTextColour(text_colour_); });
+  connect(label, &HoverLabel::left, this, [this, label, highlights] {
+    if (!highlights || highlights()) {
+      label->SetTextColour(text_colour_);
+    }
+  });
 }
 
 void PlayerWindow::PlaceOnScreen() {
@@ -173,17 +179,8 @@ HoverLabel* PlayerWindow::ObjectWidget(std::size_t index) {
     emit objectPressed(static_cast<int>(kind), number);
   });
   // Text objects share the answers' highlight; pictures have none.
-  connect(label, &HoverLabel::entered, this, [this, index, label] {
-    if (object_ids_[index].first == gamedata::ObjectKind::kText) {
-      label->SetTextColour(highlight_colour_);
-      emit hoverEntered();
-    }
-  });
-  connect(label, &HoverLabel::left, this, [this, index, label] {
-    if (object_ids_[index].first == gamedata::ObjectKind::kText) {
-      label->SetTextColour(text_colour_);
-    }
-  });
+  ConnectHighlight(
+      label, [this, index] { return object_ids_[index].first == gamedata::ObjectKind::kText; });
   return label;
 }
 

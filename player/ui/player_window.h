@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "frame_view.h"
@@ -49,7 +50,9 @@ class PlayerWindow : public QWidget {
   void ApplyLabel(HoverLabel& label, const gamedata::LabelLayout& layout);
   void ShowObjects(const std::vector<ObjectView>& objects);
   HoverLabel* ObjectWidget(std::size_t index);
-  void ConnectHighlight(HoverLabel* label);
+  // Highlight on hover, and the hover sound; `highlights` may limit it to
+  // the moments it answers true.
+  void ConnectHighlight(HoverLabel* label, std::function<bool()> highlights = {});
 
   const gamedata::ColourResolver& colours_;
   PictureView* fon_ = nullptr;
