@@ -228,9 +228,14 @@ TEST_F(PlayerWindowTest, ObjectsLieOverTheBackgroundAndUnderTheDialogBox) {
   EXPECT_EQ(pressed.at(0).at(0).toInt(), static_cast<int>(gamedata::ObjectKind::kImage));
   EXPECT_EQ(pressed.at(0).at(1).toInt(), 1);
 
-  // Text objects take the frame's colours on hover, not the window text again.
+  // Text objects take the frame's colours on hover, not the window text again;
+  // pictures have no highlight and no hover sound.
+  QSignalSpy hovered(&w, &PlayerWindow::hoverEntered);
   QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(picture, &enter);
+  EXPECT_EQ(hovered.count(), 0);
   QApplication::sendEvent(label, &enter);
+  EXPECT_EQ(hovered.count(), 1);
   EXPECT_EQ(TextColour(label), QColor(0, 0, 255));
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(label, &leave);
