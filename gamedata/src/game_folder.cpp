@@ -92,10 +92,10 @@ bool FrameListMissing(const GameFolder& folder) {
 }
 
 FrameList FrameList::Load(const GameFolder& folder) {
-  if (FrameListMissing(folder)) {
-    return FrameList();
-  }
-  auto lines = ReadTextList(*folder.Resolve(names::kFrameList));
+  // A file of one byte or more always holds at least one line, so an empty
+  // list is exactly a missing or 0-byte file.
+  const auto path = folder.Resolve(names::kFrameList);
+  auto lines = path ? ReadTextList(*path) : std::nullopt;
   return lines ? FrameList(std::move(*lines)) : FrameList();
 }
 

@@ -1,6 +1,5 @@
 #include "gamedata/game_settings.h"
 
-#include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/ini_file.h"
 #include "gamedata/text_list.h"
@@ -37,15 +36,17 @@ std::vector<std::string> LoadVariableNames(const GameFolder& folder) {
 }
 
 Status SavedGame::Write(const std::filesystem::path& path) const {
-  const auto bytes = ReadFileBytes(path);
-  IniDocument ini = bytes ? IniDocument::Parse(*bytes) : IniDocument();
-  ini.WriteInt(kGameSection, kFrameKey, frame);
-  ini.WriteInt(kGameSection, kPointsKey, points);
-  ini.WriteString(kGameSection, kMusicKey, music_path);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    ini.WriteString(kVariablesSection, std::to_string(i), values[i]);
+  auto ini = IniDocument::LoadForUpdate(path);
+  if (!ini) {
+    return Status::Error(UnableToWriteMessage(path));
   }
-  return ini.Save(path);
+  ini->WriteInt(kGameSection, kFrameKey, frame);
+  ini->WriteInt(kGameSection, kPointsKey, points);
+  ini->WriteString(kGameSection, kMusicKey, music_path);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    ini->WriteString(kVariablesSection, std::to_string(i), values[i]);
+  }
+  return ini->Save(path);
 }
 
 SavedGame SavedGame::Read(const std::filesystem::path& path, const SavedGame& current) {

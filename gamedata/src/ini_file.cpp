@@ -104,6 +104,17 @@ IniDocument IniDocument::Load(const std::filesystem::path& path) {
   return bytes ? Parse(*bytes) : IniDocument();
 }
 
+std::optional<IniDocument> IniDocument::LoadForUpdate(const std::filesystem::path& path) {
+  if (const auto bytes = ReadFileBytes(path)) {
+    return Parse(*bytes);
+  }
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) {
+    return std::nullopt;
+  }
+  return IniDocument();
+}
+
 std::optional<std::pair<std::size_t, std::size_t>> IniDocument::SectionBody(
     std::string_view folded_section) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -219,15 +230,12 @@ std::int32_t IniReadInt(const std::filesystem::path& path, std::string_view sect
 
 Status IniWriteString(const std::filesystem::path& path, std::string_view section,
                       std::string_view key, std::string_view value) {
-  const auto bytes = ReadFileBytes(path);
-  std::error_code error;
-  if (!bytes && std::filesystem::exists(path, error)) {
-    // Writing over a file we could not read would lose its other keys.
+  auto document = IniDocument::LoadForUpdate(path);
+  if (!document) {
     return Status::Error(UnableToWriteMessage(path));
   }
-  IniDocument document = bytes ? IniDocument::Parse(*bytes) : IniDocument();
-  document.WriteString(section, key, value);
-  return document.Save(path);
+  document->WriteString(section, key, value);
+  return document->Save(path);
 }
 
 Status IniWriteInt(const std::filesystem::path& path, std::string_view section,

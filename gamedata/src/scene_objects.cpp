@@ -107,11 +107,14 @@ std::vector<std::string> ReadDepthList(const fs::path& frame_folder) {
 
 Status WriteDepthList(const fs::path& frame_folder, const std::vector<std::string>& entries) {
   const fs::path path = DepthFile(frame_folder);
-  IniDocument ini = IniDocument::Load(path);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    ini.WriteString(files::kDepthSection, std::to_string(i + 1), entries[i]);
+  auto ini = IniDocument::LoadForUpdate(path);
+  if (!ini) {
+    return Status::Error(UnableToWriteMessage(path));
   }
-  return ini.Save(path);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    ini->WriteString(files::kDepthSection, std::to_string(i + 1), entries[i]);
+  }
+  return ini->Save(path);
 }
 
 Status AppendDepthEntry(const fs::path& frame_folder, ObjectKind kind) {
@@ -122,17 +125,20 @@ Status AppendDepthEntry(const fs::path& frame_folder, ObjectKind kind) {
 
 Status RemoveDepthPosition(const fs::path& frame_folder, int position) {
   const fs::path path = DepthFile(frame_folder);
-  IniDocument ini = IniDocument::Load(path);
-  const std::vector<std::string> entries = ReadDepthEntries(ini);
+  auto ini = IniDocument::LoadForUpdate(path);
+  if (!ini) {
+    return Status::Error(UnableToWriteMessage(path));
+  }
+  const std::vector<std::string> entries = ReadDepthEntries(*ini);
   const int count = static_cast<int>(entries.size());
   if (position < 1 || position > count) {
     return Status::Ok();
   }
   for (int p = position; p <= count; ++p) {
     const std::string next = p < count ? entries[static_cast<std::size_t>(p)] : std::string();
-    ini.WriteString(files::kDepthSection, std::to_string(p), next);
+    ini->WriteString(files::kDepthSection, std::to_string(p), next);
   }
-  return ini.Save(path);
+  return ini->Save(path);
 }
 
 void LoadSceneObjects(const fs::path& frame_folder,

@@ -46,10 +46,10 @@ void GameSession::PlayFixed(int slot, std::string_view format_path, bool loop) {
 }
 
 void GameSession::StartUp() {
-  if (gamedata::FrameListMissing(folder_)) {
+  frames_ = gamedata::FrameList::Load(folder_);
+  if (frames_.empty()) {
     messages_.ShowInformation(std::string(messages::kNoFrameList));
   }
-  frames_ = gamedata::FrameList::Load(folder_);
   points_ = 0;
   values_.fill({});
   settings_ = gamedata::GameSettings::Load(folder_);

@@ -102,6 +102,13 @@ TEST(SavedGame, MissingFileLoadsFrameOneAndKeepsMusicAndValues) {
   EXPECT_EQ(loaded.values, current.values);
 }
 
+TEST(SavedGame, AnUnreadableSaveIsNotWrittenOver) {
+  TempFolder dir;
+  std::filesystem::create_directories(dir / "игра.ini");
+  const Status status = SampleSave().Write(dir / "игра.ini");
+  EXPECT_EQ(status.message(), "Unable to write to " + (dir / "игра.ini").string());
+}
+
 TEST(SavedGame, FailedSaveWritesNothing) {
   TempFolder dir;
   dir.WriteText("игра.ini", "[игра]\r\nсохранение=1\r\n");

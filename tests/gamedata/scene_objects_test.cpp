@@ -156,6 +156,14 @@ TEST(DepthList, AppendAndRemove) {
   EXPECT_EQ(ReadDepthList(frame.path()), Entries{"image"});
 }
 
+TEST(DepthList, AFileThatCannotBeReadIsNotWrittenOver) {
+  TempFolder frame;
+  std::filesystem::create_directories(frame / "Глубина объектов.ini");  // unreadable as a file
+  EXPECT_FALSE(AppendDepthEntry(frame.path(), ObjectKind::kText).ok());
+  EXPECT_FALSE(RemoveDepthPosition(frame.path(), 1).ok());
+  EXPECT_TRUE(std::filesystem::is_directory(frame / "Глубина объектов.ini"));
+}
+
 TEST(DepthList, WriteWholeAndWriteSingleObjectKeys) {
   TempFolder frame;
   ASSERT_TRUE(WriteDepthList(frame.path(), {"image", "image"}).ok());

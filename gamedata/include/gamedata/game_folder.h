@@ -87,7 +87,7 @@ class FrameList {
   FrameList() = default;
   explicit FrameList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
-  // A missing or 0-byte "Кадры.txt" loads as an empty list.
+  // A missing or 0-byte "Кадры.txt" loads as an empty list, and only those.
   static FrameList Load(const GameFolder& folder);
 
   const std::vector<std::string>& lines() const { return lines_; }

@@ -25,6 +25,10 @@ class IniDocument {
 
   // A missing or unreadable file loads as an empty document.
   static IniDocument Load(const std::filesystem::path& path);
+  // For a read-modify-write: a missing file is an empty document, but a file
+  // that exists and cannot be read gives nothing, since writing over it would
+  // lose its other keys.
+  static std::optional<IniDocument> LoadForUpdate(const std::filesystem::path& path);
   static IniDocument Parse(std::string_view cp1251_bytes);
 
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
