@@ -21,19 +21,17 @@ std::int32_t NormalizeFrameAction(std::int32_t action, int frame_count) {
   return action >= 0 && action < frame_count ? action : kRandomAction;
 }
 
-DialogRecord DialogRecord::Read(const IniDocument& ini, int frame_count) {
+DialogRecord DialogRecord::Read(const IniDocument& ini) {
   namespace k = dialog_keys;
   DialogRecord record;
   record.text_colour = ini.ReadInt(k::kColourSection, k::kText, record.text_colour);
   record.highlight_colour = ini.ReadInt(k::kColourSection, k::kHighlight, record.highlight_colour);
   for (std::size_t i = 0; i < record.answer_actions.size(); ++i) {
-    record.answer_actions[i] = NormalizeFrameAction(
-        ini.ReadInt(k::kActionsSection, k::kAnswers[i], kRandomAction), frame_count);
+    record.answer_actions[i] = ini.ReadInt(k::kActionsSection, k::kAnswers[i], kRandomAction);
   }
-  record.dialog_action = NormalizeFrameAction(
-      ini.ReadInt(k::kActionsSection, k::kMessage, kRandomAction), frame_count);
-  record.show_background = ini.ReadInt(k::kBackgroundSection, k::kShow, 1) == 1;
-  record.show_dialog = ini.ReadInt(k::kDialogSection, k::kShow, 1) == 1;
+  record.dialog_action = ini.ReadInt(k::kActionsSection, k::kMessage, kRandomAction);
+  record.background_shown = ini.ReadInt(k::kBackgroundSection, k::kShow, 1);
+  record.dialog_shown = ini.ReadInt(k::kDialogSection, k::kShow, 1);
   record.background_text = ini.ReadString(k::kBackgroundSection, k::kText);
   record.message = ini.ReadString(k::kDialogSection, k::kMessage);
   for (std::size_t i = 0; i < record.answers.size(); ++i) {
@@ -47,8 +45,37 @@ DialogRecord DialogRecord::Read(const IniDocument& ini, int frame_count) {
   return record;
 }
 
-DialogRecord DialogRecord::Load(const std::filesystem::path& dialog_ini, int frame_count) {
-  return Read(IniDocument::Load(dialog_ini), frame_count);
+DialogRecord DialogRecord::Load(const std::filesystem::path& dialog_ini) {
+  return Read(IniDocument::Load(dialog_ini));
+}
+
+void DialogRecord::Write(IniDocument& ini) const {
+  namespace k = dialog_keys;
+  ini.WriteString(k::kBackgroundSection, k::kText, background_text);
+  ini.WriteInt(k::kBackgroundSection, k::kShow, background_shown);
+  ini.WriteString(k::kDialogSection, k::kMessage, message);
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    ini.WriteString(k::kDialogSection, k::kAnswers[i], answers[i]);
+  }
+  ini.WriteInt(k::kDialogSection, k::kShow, dialog_shown);
+  ini.WriteInt(k::kColourSection, k::kText, text_colour);
+  ini.WriteInt(k::kColourSection, k::kHighlight, highlight_colour);
+  ini.WriteInt(k::kColourSection, k::kBackgroundText, background_text_colour);
+  ini.WriteInt(k::kColourSection, k::kBackgroundColour, background_colour);
+  for (std::size_t i = 0; i < answer_actions.size(); ++i) {
+    ini.WriteInt(k::kActionsSection, k::kAnswers[i], answer_actions[i]);
+  }
+  ini.WriteInt(k::kActionsSection, k::kMessage, dialog_action);
+  ini.WriteInt(k::kActionsSection, k::kPoints, points_rule);
+}
+
+Status DialogRecord::Save(const std::filesystem::path& dialog_ini) const {
+  auto ini = IniDocument::LoadForUpdate(dialog_ini);
+  if (!ini) {
+    return Status::Error(UnableToWriteMessage(dialog_ini));
+  }
+  Write(*ini);
+  return ini->Save(dialog_ini);
 }
 
 std::string RandomListFileName(std::string_view target) {
@@ -64,6 +91,11 @@ VariableOperation VariableOperation::Read(const IniDocument& ini, std::string_vi
   op.operand = ini.ReadString(variable_name, variable_keys::kOperand);
   op.operation = ini.ReadInt(variable_name, variable_keys::kOperation, op.operation);
   return op;
+}
+
+void VariableOperation::Write(IniDocument& ini, std::string_view variable_name) const {
+  ini.WriteString(variable_name, variable_keys::kOperand, operand);
+  ini.WriteInt(variable_name, variable_keys::kOperation, operation);
 }
 
 }  // namespace gamedata

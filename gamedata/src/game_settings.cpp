@@ -9,6 +9,11 @@ namespace {
 
 constexpr std::string_view kOutputSection = "вывод";
 constexpr std::string_view kColourSection = "цвет";
+constexpr std::string_view kCaptionKey = "очкитекст";
+constexpr std::string_view kColourKey = "очкицвет";
+constexpr std::string_view kInMenuKey = "выводочки";
+constexpr std::string_view kInFramesKey = "выводочки1";
+constexpr std::string_view kBackgroundKey = "цвет фона";
 constexpr std::string_view kGameSection = "игра";
 constexpr std::string_view kVariablesSection = "Переменные";
 constexpr std::string_view kFrameKey = "сохранение";
@@ -18,15 +23,26 @@ constexpr std::string_view kMusicKey = "фоновая мелодия";
 }  // namespace
 
 GameSettings GameSettings::Load(const GameFolder& folder) {
-  GameSettings settings;
   const auto path = folder.Resolve(names::kSettings);
-  const IniDocument ini = path ? IniDocument::Load(*path) : IniDocument();
-  settings.points_caption = ini.ReadString(kOutputSection, "очкитекст", settings.points_caption);
-  settings.points_colour = ini.ReadInt(kOutputSection, "очкицвет", settings.points_colour);
-  settings.points_in_menu = ini.ReadInt(kOutputSection, "выводочки", 1) == 1;
-  settings.points_in_frames = ini.ReadInt(kOutputSection, "выводочки1", 1) == 1;
-  settings.background_colour = ini.ReadInt(kColourSection, "цвет фона", settings.background_colour);
+  return Read(path ? IniDocument::Load(*path) : IniDocument());
+}
+
+GameSettings GameSettings::Read(const IniDocument& ini) {
+  GameSettings settings;
+  settings.points_caption = ini.ReadString(kOutputSection, kCaptionKey, settings.points_caption);
+  settings.points_colour = ini.ReadInt(kOutputSection, kColourKey, settings.points_colour);
+  settings.points_in_menu = ini.ReadInt(kOutputSection, kInMenuKey, 1) == 1;
+  settings.points_in_frames = ini.ReadInt(kOutputSection, kInFramesKey, 1) == 1;
+  settings.background_colour =
+      ini.ReadInt(kColourSection, kBackgroundKey, settings.background_colour);
   return settings;
+}
+
+void GameSettings::WritePointsDisplay(IniDocument& ini) const {
+  ini.WriteString(kOutputSection, kCaptionKey, points_caption);
+  ini.WriteInt(kOutputSection, kColourKey, points_colour);
+  ini.WriteInt(kOutputSection, kInMenuKey, points_in_menu ? 1 : 0);
+  ini.WriteInt(kOutputSection, kInFramesKey, points_in_frames ? 1 : 0);
 }
 
 std::vector<std::string> LoadVariableNames(const GameFolder& folder) {

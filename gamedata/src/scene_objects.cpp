@@ -91,6 +91,32 @@ SceneObject ReadSceneObject(const fs::path& frame_folder, ObjectKind kind, int n
                          font_default);
 }
 
+void WriteSceneObject(IniDocument& ini, const SceneObject& object) {
+  const std::string section = std::to_string(object.number);
+  ini.WriteInt(section, keys::kActive, object.active ? 1 : 0);
+  ini.WriteInt(section, keys::kX, object.x);
+  ini.WriteInt(section, keys::kY, object.y);
+  ini.WriteInt(section, keys::kWidth, object.width);
+  ini.WriteInt(section, keys::kHeight, object.height);
+  ini.WriteInt(section, keys::kHoverColour, object.hover_colour);
+  ini.WriteInt(section, keys::kAction, object.action);
+  if (object.kind != ObjectKind::kText) {
+    return;
+  }
+  ini.WriteString(section, keys::kText, object.text);
+  const ObjectFont& font = object.font;
+  ini.WriteInt(section, keys::kFontSize, font.size);
+  ini.WriteInt(section, keys::kFontColour, font.colour);
+  ini.WriteInt(section, keys::kFontHeight, font.height);
+  ini.WriteInt(section, keys::kFontPitch, font.pitch);
+  ini.WriteString(section, keys::kFontName, font.name);
+  ini.WriteInt(section, keys::kFontPixelsPerInch, font.pixels_per_inch);
+  ini.WriteInt(section, keys::kFontBold, font.bold ? 1 : 0);
+  ini.WriteInt(section, keys::kFontItalic, font.italic ? 1 : 0);
+  ini.WriteInt(section, keys::kFontUnderline, font.underline ? 1 : 0);
+  ini.WriteInt(section, keys::kFontStrikeOut, font.strike_out ? 1 : 0);
+}
+
 Status WriteObjectKey(const fs::path& frame_folder, ObjectKind kind, int number,
                       std::string_view key, std::string_view value) {
   return IniWriteString(KindFile(frame_folder, kind), std::to_string(number), key, value);

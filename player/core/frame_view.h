@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "gamedata/label_layout.h"
+#include "gamedata/frame_layout.h"
 #include "gamedata/scene_objects.h"
 
 namespace player {
@@ -23,9 +23,7 @@ struct FrameView {
   std::optional<std::filesystem::path> background_picture;  // none: blank area
   bool dialog_visible = true;
   std::optional<std::filesystem::path> dialog_picture;
-  gamedata::LabelLayout background_text;
-  gamedata::LabelLayout message;
-  std::array<gamedata::LabelLayout, 4> answers;
+  gamedata::FrameTexts texts;
   std::int32_t text_colour = 0;
   std::int32_t highlight_colour = 0;
   std::int32_t background_text_colour = 0;

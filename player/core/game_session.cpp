@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "audio_slot.h"
+#include "gamedata/frame_layout.h"
 #include "gamedata/frame_record.h"
 #include "gamedata/ini_file.h"
 #include "gamedata/text_list.h"
@@ -11,8 +12,6 @@ namespace player {
 
 namespace fs = std::filesystem;
 namespace names = gamedata::names;
-namespace metrics = gamedata::label_metrics;
-using gamedata::LabelKind;
 
 namespace {
 
@@ -134,10 +133,9 @@ bool GameSession::PresentFrame(PresentMode mode) {
   const std::vector<std::string> names = gamedata::LoadVariableNames(folder_);
   ApplyVariableOperations(names, frame_folder);
 
-  const auto record = frame_folder
-                          ? gamedata::DialogRecord::Load(
-                                InFolder(*frame_folder, names::kDialogRecord), frames_.size())
-                          : gamedata::DialogRecord();
+  const auto record =
+      frame_folder ? gamedata::DialogRecord::Load(InFolder(*frame_folder, names::kDialogRecord))
+                   : gamedata::DialogRecord();
   ChooseFrameMusic(mode, frame_folder);
   audio_.Stop(kFrameSoundSlot);
   if (frame_folder) {
@@ -146,32 +144,19 @@ bool GameSession::PresentFrame(PresentMode mode) {
 
   FrameView view;
   view.frame = current_frame_;
-  if (record.show_background && frame_folder) {
+  if (record.shows_background() && frame_folder) {
     view.background_picture = InFolder(*frame_folder, names::kBackgroundPicture);
   }
-  view.dialog_visible = record.show_dialog;
-  if (record.show_dialog && frame_folder) {
+  view.dialog_visible = record.shows_dialog();
+  if (record.shows_dialog() && frame_folder) {
     view.dialog_picture = InFolder(*frame_folder, names::kDialogPicture);
   }
   audio_.Stop(kMenuClickSlot);
 
-  const auto lay_out = [&](const std::string& text, int width, int line_height, LabelKind kind) {
-    return gamedata::BreakLabel(gamedata::ReplaceVariableTokens(text, names, values_), width,
-                                line_height, kind);
-  };
-  view.background_text = lay_out(record.background_text, metrics::kBackgroundTextWidth,
-                                 metrics::kBackgroundTextLineHeight, LabelKind::kText);
-  view.message =
-      lay_out(record.message, metrics::kMessageWidth, metrics::kDialogLineHeight, LabelKind::kText);
-  for (int answer = 1; answer <= 4; ++answer) {
-    // Widths follow the stored texts, before any token is replaced.
-    const bool other_filled =
-        answer <= 2 && !record.answers[static_cast<std::size_t>(answer + 1)].empty();
-    const int width = gamedata::AnswerBreakWidth(answer, other_filled, metrics::kAnswerWidthBeside);
-    view.answers[static_cast<std::size_t>(answer - 1)] =
-        lay_out(record.answers[static_cast<std::size_t>(answer - 1)], width,
-                metrics::kDialogLineHeight, LabelKind::kAnswer);
-  }
+  gamedata::TextLayoutRules rules;
+  rules.variable_names = &names;
+  rules.values = &values_;
+  view.texts = gamedata::LayOutFrameTexts(record, rules);
   view.text_colour = record.text_colour;
   view.highlight_colour = record.highlight_colour;
   view.background_text_colour = record.background_text_colour;
@@ -180,8 +165,11 @@ bool GameSession::PresentFrame(PresentMode mode) {
   if (mode != PresentMode::kResume) {
     points_ = gamedata::ApplyPointsRule(points_, record.points_rule);
   }
-  answer_actions_ = record.answer_actions;
-  dialog_action_ = record.dialog_action;
+  // A stored action that names no frame draws from the random list.
+  for (std::size_t i = 0; i < answer_actions_.size(); ++i) {
+    answer_actions_[i] = gamedata::NormalizeFrameAction(record.answer_actions[i], frames_.size());
+  }
+  dialog_action_ = gamedata::NormalizeFrameAction(record.dialog_action, frames_.size());
 
   view_ = std::move(view);
   if (frame_folder) {

@@ -143,11 +143,11 @@ void PlayerWindow::ShowFrame(const FrameView& view) {
 
   text_colour_ = ToQColor(view.text_colour, colours_);
   highlight_colour_ = ToQColor(view.highlight_colour, colours_);
-  ApplyLabel(*background_text_, view.background_text);
-  ApplyLabel(*message_, view.message);
+  ApplyLabel(*background_text_, view.texts.background_text);
+  ApplyLabel(*message_, view.texts.message);
   message_->SetTextColour(text_colour_);
   for (std::size_t i = 0; i < answers_.size(); ++i) {
-    ApplyLabel(*answers_[i], view.answers[i]);
+    ApplyLabel(*answers_[i], view.texts.answers[i]);
     answers_[i]->SetTextColour(text_colour_);
   }
   background_text_->SetTextColour(ToQColor(view.background_text_colour, colours_));

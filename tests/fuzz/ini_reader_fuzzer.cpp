@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   gamedata::IniDocument ini = gamedata::IniDocument::Parse(bytes);
-  const auto record = gamedata::DialogRecord::Read(ini, 5);
+  const auto record = gamedata::DialogRecord::Read(ini);
   const auto op = gamedata::VariableOperation::Read(ini, "деньги");
   gamedata::VariableValues values;
   values[0] = record.message;

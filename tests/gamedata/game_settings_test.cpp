@@ -5,6 +5,7 @@
 
 #include "gamedata/cp1251.h"
 #include "gamedata/game_folder.h"
+#include "gamedata/ini_file.h"
 #include "temp_folder.h"
 
 namespace gamedata {
@@ -116,6 +117,33 @@ TEST(SavedGame, FailedSaveWritesNothing) {
   const Status status = SampleSave().Write(dir / "игра.ini");
   EXPECT_EQ(status.message(), "Unable to write to " + (dir / "игра.ini").string());
   EXPECT_EQ(dir.ReadText("игра.ini"), "[игра]\r\nсохранение=1\r\n");
+}
+
+}  // namespace
+}  // namespace gamedata
+
+namespace gamedata {
+namespace {
+
+TEST(GameSettingsWriter, PointsDisplayReadsBackAndLeavesTheBackgroundColour) {
+  IniDocument ini = IniDocument::Parse(Utf8ToCp1251("[цвет]\r\nцвет фона=255\r\n"));
+  GameSettings settings;
+  settings.points_caption = "Золото:";
+  settings.points_colour = 65280;
+  settings.points_in_menu = false;
+  settings.points_in_frames = true;
+  settings.background_colour = 7;  // not the editor's to write
+  settings.WritePointsDisplay(ini);
+  const GameSettings back = GameSettings::Read(IniDocument::Parse(ini.Serialize()));
+  EXPECT_EQ(back.points_caption, "Золото:");
+  EXPECT_EQ(back.points_colour, 65280);
+  EXPECT_FALSE(back.points_in_menu);
+  EXPECT_TRUE(back.points_in_frames);
+  EXPECT_EQ(back.background_colour, 255);
+  EXPECT_NE(Cp1251ToUtf8(ini.Serialize())
+                .find("[вывод]\r\nочкитекст=Золото:\r\nочкицвет=65280\r\nвыводочки=0\r\n"
+                      "выводочки1=1\r\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(MalformedInput, DialogRecordFallsBackToDefaults) {
   TempFolder dir;
   for (const auto& bytes : GarbageSamples()) {
     dir.WriteBytes("диалог.ini", bytes);
-    const DialogRecord record = DialogRecord::Load(dir / "диалог.ini", 3);
+    const DialogRecord record = DialogRecord::Load(dir / "диалог.ini");
     EXPECT_EQ(record.answer_actions[0], -1);
     EXPECT_EQ(record.points_rule, 1);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gamedata/ini_file.h"
 #include "temp_folder.h"
 
 namespace gamedata {
@@ -174,6 +175,69 @@ TEST(DepthList, WriteWholeAndWriteSingleObjectKeys) {
   EXPECT_EQ(ReadSceneObject(frame.path(), ObjectKind::kImage, 1).x, 42);
   EXPECT_TRUE(ReadSceneObject(frame.path(), ObjectKind::kImage, 1).active);
   EXPECT_EQ(ReadSceneObject(frame.path(), ObjectKind::kText, 0).text, "Ключ");
+}
+
+}  // namespace
+}  // namespace gamedata
+
+namespace gamedata {
+namespace {
+
+TEST(SceneObjectWriter, TextObjectRoundTripsEveryKey) {
+  SceneObject object;
+  object.kind = ObjectKind::kText;
+  object.number = 3;
+  object.active = true;
+  object.x = -5;
+  object.y = 500;
+  object.width = 77;
+  object.height = 13;
+  object.hover_colour = 255;
+  object.action = 4;
+  object.text = "Дуб";
+  object.font.size = 12;
+  object.font.colour = 65280;
+  object.font.height = -16;
+  object.font.pitch = 2;
+  object.font.name = "DejaVu Sans";
+  object.font.pixels_per_inch = 120;
+  object.font.bold = true;
+  object.font.strike_out = true;
+  IniDocument ini;
+  WriteSceneObject(ini, object);
+  const SceneObject back =
+      ReadSceneObject(IniDocument::Parse(ini.Serialize()), ObjectKind::kText, 3);
+  EXPECT_TRUE(back.active);
+  EXPECT_EQ(back.x, -5);
+  EXPECT_EQ(back.y, 500);
+  EXPECT_EQ(back.width, 77);
+  EXPECT_EQ(back.height, 13);
+  EXPECT_EQ(back.hover_colour, 255);
+  EXPECT_EQ(back.action, 4);
+  EXPECT_EQ(back.text, "Дуб");
+  EXPECT_EQ(back.font.size, 12);
+  EXPECT_EQ(back.font.colour, 65280);
+  EXPECT_EQ(back.font.height, -16);
+  EXPECT_EQ(back.font.pitch, 2);
+  EXPECT_EQ(back.font.name, "DejaVu Sans");
+  EXPECT_EQ(back.font.pixels_per_inch, 120);
+  EXPECT_TRUE(back.font.bold);
+  EXPECT_FALSE(back.font.italic);
+  EXPECT_FALSE(back.font.underline);
+  EXPECT_TRUE(back.font.strike_out);
+}
+
+TEST(SceneObjectWriter, PictureObjectsHaveNoTextOrFontKeys) {
+  SceneObject object;
+  object.kind = ObjectKind::kImage;
+  object.number = 0;
+  object.active = true;
+  object.width = 105;
+  IniDocument ini;
+  WriteSceneObject(ini, object);
+  EXPECT_TRUE(ini.Find("0", "w").has_value());
+  EXPECT_FALSE(ini.Find("0", "текст").has_value());
+  EXPECT_FALSE(ini.Find("0", "name").has_value());
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ TEST_F(PresentFrameTest, NewGamePresentsTheFirstFrameWithItsPointsRule) {
   EXPECT_EQ(s.current_frame(), 0);
   EXPECT_EQ(s.points(), 1);
   EXPECT_EQ(s.points_text(), "Очки: 1");
-  EXPECT_EQ(s.view().message.lines.front(), "Вы у двери.");
-  EXPECT_EQ(s.view().answers[0].lines.front(), "Войти");
+  EXPECT_EQ(s.view().texts.message.lines.front(), "Вы у двери.");
+  EXPECT_EQ(s.view().texts.answers[0].lines.front(), "Войти");
   EXPECT_EQ(game.audio.Playing(kMenuMusicSlot), "");
   EXPECT_EQ(game.audio.Playing(kFrameSoundSlot), "Начало/звук.mp3");
   EXPECT_FALSE(game.audio.Looping(kFrameSoundSlot));
@@ -123,10 +123,10 @@ TEST_F(PresentFrameTest, TextsAreLaidOutWithTokensReplaced) {
                               long_answer + "\nответ3=Да\nответ2=" + long_answer + "\n");
   GameSession& s = game.Start();
   s.SelectFrame(2);
-  EXPECT_EQ(s.view().message.lines.front(), "У вас 7 монет");
-  EXPECT_EQ(s.view().background_text.lines.front(), "Утро");
-  EXPECT_EQ(s.view().answers[0].lines.size(), 2u);  // beside answer 3: 40 wide
-  EXPECT_EQ(s.view().answers[1].lines.size(), 1u);  // answer 4 empty: 90 wide
+  EXPECT_EQ(s.view().texts.message.lines.front(), "У вас 7 монет");
+  EXPECT_EQ(s.view().texts.background_text.lines.front(), "Утро");
+  EXPECT_EQ(s.view().texts.answers[0].lines.size(), 2u);  // beside answer 3: 40 wide
+  EXPECT_EQ(s.view().texts.answers[1].lines.size(), 1u);  // answer 4 empty: 90 wide
   EXPECT_EQ(s.values()[0], "7");
 }
 
@@ -137,9 +137,9 @@ TEST_F(PresentFrameTest, VariableOperationsRunInListOrderBeforeTheTexts) {
   game.SetDialog("Конец", "[диалог]\nдиалог=?a?/?b?\n");
   GameSession& s = game.Start();
   s.SelectFrame(2);
-  EXPECT_EQ(s.view().message.lines.front(), "5/5");
+  EXPECT_EQ(s.view().texts.message.lines.front(), "5/5");
   s.SelectFrame(2);
-  EXPECT_EQ(s.view().message.lines.front(), "10/10");
+  EXPECT_EQ(s.view().texts.message.lines.front(), "10/10");
 }
 
 TEST_F(PresentFrameTest, NothingToPresentIsRefusedWithAMessage) {
@@ -165,7 +165,7 @@ TEST_F(PresentFrameTest, AFrameNameThatIsNoPlainFolderReadsNothing) {
   GameSession& s = game2.Start();
   s.NewGame();
   EXPECT_EQ(s.current_frame(), 0);
-  EXPECT_EQ(s.view().message.lines.front(), "");
+  EXPECT_EQ(s.view().texts.message.lines.front(), "");
   EXPECT_FALSE(s.view().background_picture);
   EXPECT_EQ(game2.audio.Playing(kFrameSoundSlot), "");
 }

@@ -41,10 +41,10 @@ class PlayerWindowTest : public testing::Test {
   FrameView SampleView() const {
     FrameView view;
     view.frame = 1;
-    view.message = gamedata::BreakLabel(std::string(150, 'm'), 100, 16, LabelKind::kText);
-    view.background_text = gamedata::BreakLabel("Утро", 80, 20, LabelKind::kText);
-    view.answers[0] = gamedata::BreakLabel(std::string(41, 'a'), 40, 16, LabelKind::kAnswer);
-    view.answers[1] = gamedata::BreakLabel("Нет", 90, 16, LabelKind::kAnswer);
+    view.texts.message = gamedata::BreakLabel(std::string(150, 'm'), 100, 16, LabelKind::kText);
+    view.texts.background_text = gamedata::BreakLabel("Утро", 80, 20, LabelKind::kText);
+    view.texts.answers[0] = gamedata::BreakLabel(std::string(41, 'a'), 40, 16, LabelKind::kAnswer);
+    view.texts.answers[1] = gamedata::BreakLabel("Нет", 90, 16, LabelKind::kAnswer);
     view.text_colour = 255;                   // red
     view.highlight_colour = 16711680;         // blue
     view.background_text_colour = -16777211;  // window background: white

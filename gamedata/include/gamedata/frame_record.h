@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "gamedata/status.h"
+
 namespace gamedata {
 
 class IniDocument;
@@ -40,13 +42,16 @@ std::int32_t ApplyPointsRule(std::int32_t points, std::int32_t rule);
 inline constexpr std::int32_t kRandomAction = -1;
 std::int32_t NormalizeFrameAction(std::int32_t action, int frame_count);
 
-// Everything of "диалог.ini", with the defaults of a missing key.
+// Everything of "диалог.ini" as stored, with the defaults of a missing key.
+// Integers stay as written: the player reads "показывать" as shown only when
+// it is 1, and an action that names no frame as the random list, while the
+// editor shows and keeps other values as they are.
 struct DialogRecord {
   std::string background_text;
-  bool show_background = true;
+  std::int32_t background_shown = 1;  // [фон] "показывать"
   std::string message;
   std::array<std::string, 4> answers;
-  bool show_dialog = true;
+  std::int32_t dialog_shown = 1;  // [диалог] "показывать"
 
   std::int32_t text_colour = 0;
   std::int32_t highlight_colour = -16777188;
@@ -58,9 +63,14 @@ struct DialogRecord {
   std::int32_t dialog_action = kRandomAction;
   std::int32_t points_rule = static_cast<std::int32_t>(PointsRule::kKeep);
 
-  // Actions naming no frame of a list of `frame_count` lines come back as -1.
-  static DialogRecord Read(const IniDocument& ini, int frame_count);
-  static DialogRecord Load(const std::filesystem::path& dialog_ini, int frame_count);
+  bool shows_background() const { return background_shown == 1; }
+  bool shows_dialog() const { return dialog_shown == 1; }
+
+  static DialogRecord Read(const IniDocument& ini);
+  static DialogRecord Load(const std::filesystem::path& dialog_ini);
+  // Writes every key, section by section in the order of the reader's table.
+  void Write(IniDocument& ini) const;
+  Status Save(const std::filesystem::path& dialog_ini) const;
 };
 
 // Random lists: "Рандом_" + target + ".txt".
@@ -79,6 +89,7 @@ struct VariableOperation {
   std::string operand;
 
   static VariableOperation Read(const IniDocument& ini, std::string_view variable_name);
+  void Write(IniDocument& ini, std::string_view variable_name) const;
 };
 
 }  // namespace gamedata

@@ -11,6 +11,7 @@
 namespace gamedata {
 
 class GameFolder;
+class IniDocument;
 
 // `GameSettings`, "Настройки.ini": how the points are shown, and the menu's
 // background colour.
@@ -23,6 +24,11 @@ struct GameSettings {
 
   // A missing file gives every default.
   static GameSettings Load(const GameFolder& folder);
+  static GameSettings Read(const IniDocument& ini);
+  // The points display as the project settings apply it: caption, colour,
+  // "in the menu" and "in frames" as 1 or 0, in this order. The background
+  // colour is left as the file has it, since no editor window sets it.
+  void WritePointsDisplay(IniDocument& ini) const;
 };
 
 // "Переменные.txt": the variable names; a missing file is an empty list.

@@ -93,6 +93,11 @@ SceneObject ReadSceneObject(const IniDocument& kind_file, ObjectKind kind, int n
 SceneObject ReadSceneObject(const std::filesystem::path& frame_folder, ObjectKind kind, int number,
                             const ObjectFont& font_default = ObjectFont());
 
+// Writes every key of the object's section, as a new object's keys are
+// written: "актив", position and size, hover colour, action, and for text
+// objects the text and the font.
+void WriteSceneObject(IniDocument& kind_file, const SceneObject& object);
+
 // Writes one key of an object's section.
 Status WriteObjectKey(const std::filesystem::path& frame_folder, ObjectKind kind, int number,
                       std::string_view key, std::string_view value);
