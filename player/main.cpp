@@ -11,7 +11,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Проигрыватель"));
-  player::InstallFontFallbacks();
+  stage::InstallFontFallbacks();
 
   const QString executable = QCoreApplication::applicationFilePath();
   const std::filesystem::path game_folder = QFileInfo(executable).absolutePath().toStdString();

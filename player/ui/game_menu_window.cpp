@@ -3,13 +3,23 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "game_screen.h"
 #include "gamedata/game_folder.h"
 #include "hover_label.h"
 #include "menu_button_pictures.h"
+#include "picture_file.h"
 #include "picture_view.h"
 #include "qt_support.h"
 
 namespace player {
+
+using stage::ClassicFont;
+using stage::HoverLabel;
+using stage::PictureView;
+using stage::RoundHalfEven;
+using stage::SetWindowColour;
+using stage::ToQColor;
+
 namespace {
 
 struct ItemDesign {
@@ -31,7 +41,7 @@ const std::array<ItemDesign, GameMenuWindow::kItemCount> kItems = {{
 
 QImage MenuPicture(const gamedata::GameFolder& folder, const ItemDesign& item) {
   if (const auto path = folder.Resolve(item.file); path && gamedata::MediaFileSize(*path) >= 0) {
-    QImage picture = LoadPicture(*path);
+    QImage picture = imaging::LoadPicture(*path);
     if (!picture.isNull()) {
       return picture;
     }
@@ -54,7 +64,7 @@ GameMenuWindow::GameMenuWindow(const gamedata::GameFolder& folder,
   background_->setGeometry(kGameScreen);
   background_->SetBackgroundColour(ToQColor(settings.background_colour, colours));
   if (const auto path = folder.Resolve(gamedata::names::kMenuBackground)) {
-    background_->SetPicture(LoadPicture(*path));
+    background_->SetPicture(imaging::LoadPicture(*path));
   }
 
   points_ = new HoverLabel(background_);

@@ -10,10 +10,12 @@
 
 class QLabel;
 
-namespace player {
-
+namespace stage {
 class HoverLabel;
 class PictureView;
+}  // namespace stage
+
+namespace player {
 
 // `GameMenuWindow`: the program's main window, a picture with five picture
 // buttons (continue, new game, save, load, exit) and the points display.
@@ -29,7 +31,7 @@ class GameMenuWindow : public QWidget {
   void SetContinueVisible(bool visible);
   void SetPointsText(const QString& text);
   QLabel* picture(Item item) const { return pictures_[item]; }
-  HoverLabel* click_area(Item item) const { return click_areas_[item]; }
+  stage::HoverLabel* click_area(Item item) const { return click_areas_[item]; }
 
  signals:
   void itemClicked(int item);
@@ -42,10 +44,10 @@ class GameMenuWindow : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  PictureView* background_ = nullptr;  // Image1
-  HoverLabel* points_ = nullptr;       // Label5
+  stage::PictureView* background_ = nullptr;  // Image1
+  stage::HoverLabel* points_ = nullptr;       // Label5
   std::array<QLabel*, kItemCount> pictures_{};
-  std::array<HoverLabel*, kItemCount> click_areas_{};
+  std::array<stage::HoverLabel*, kItemCount> click_areas_{};
 };
 
 }  // namespace player

@@ -17,7 +17,7 @@ QImage BuiltInMenuButton(const QString& caption) {
   painter.setPen(QColor(128, 150, 182));
   painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
   painter.setPen(QColor(16, 56, 168));
-  painter.setFont(ClassicFont(13, true));
+  painter.setFont(stage::ClassicFont(13, true));
   painter.drawText(image.rect(), Qt::AlignCenter, caption);
   return image;
 }

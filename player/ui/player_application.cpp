@@ -17,9 +17,9 @@ PlayerApplication::PlayerApplication(Config config, gamedata::AudioSink& audio) 
   const gamedata::GameSettings& settings = session_->settings();
   player_ = std::make_unique<PlayerWindow>(settings, config.debug_mode, colours_);
   player_->SetFrameList(session_->frames().lines());
-  player_->SetPointsText(ToQString(session_->points_text()));
+  player_->SetPointsText(stage::ToQString(session_->points_text()));
   menu_ = std::make_unique<GameMenuWindow>(session_->folder(), settings, colours_);
-  menu_->SetPointsText(ToQString(session_->points_text()));
+  menu_->SetPointsText(stage::ToQString(session_->points_text()));
 
   GameSession& s = *session_;
   connect(menu_.get(), &GameMenuWindow::itemClicked, this, [this, &s](int item) {
@@ -69,7 +69,7 @@ void PlayerApplication::ShowInformation(const std::string& text) {
   QWidget* parent = session_->screen() == Screen::kFrame && player_ && player_->isVisible()
                         ? static_cast<QWidget*>(player_.get())
                         : static_cast<QWidget*>(menu_.get());
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Проигрыватель"), ToQString(text),
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Проигрыватель"), stage::ToQString(text),
                   QMessageBox::Ok, parent);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
@@ -87,7 +87,7 @@ void PlayerApplication::Sync() {
     shown_presentation_ = s.presentation_count();
     player_->ShowFrame(s.view());
   }
-  const QString points = ToQString(s.points_text());
+  const QString points = stage::ToQString(s.points_text());
   player_->SetPointsText(points);
   menu_->SetPointsText(points);
   menu_->SetContinueVisible(s.continue_visible());

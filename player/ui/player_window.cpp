@@ -7,64 +7,38 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "hover_label.h"
-#include "picture_view.h"
+#include "frame_stage.h"
+#include "game_screen.h"
+#include "picture_file.h"
 #include "qt_support.h"
 
 namespace player {
-namespace {
 
-constexpr QRect kDialogBox(0, 479, 800, 121);
-constexpr std::array<QPoint, 4> kAnswerPlaces = {QPoint(24, 49), QPoint(24, 81), QPoint(420, 49),
-                                                 QPoint(420, 81)};
-
-HoverLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const QFont& font) {
-  auto* label = new HoverLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setFont(font);
-  label->move(place);
-  return label;
-}
-
-}  // namespace
+using stage::ToQColor;
+using stage::ToQString;
 
 PlayerWindow::PlayerWindow(const gamedata::GameSettings& settings, bool debug_mode,
                            const gamedata::ColourResolver& colours, QWidget* parent)
     : QWidget(parent, kGameScreenFlags), colours_(colours) {
   setObjectName(QStringLiteral("PlayerWindow"));
   setWindowTitle(QStringLiteral("Проигрыватель"));
-  SetWindowColour(*this, Qt::black);
+  stage::SetWindowColour(*this, Qt::black);
   PlaceOnScreen();
 
+  stage_ = new stage::FrameStage(this);
+  stage_->move(0, 0);
   const QColor background = ToQColor(settings.background_colour, colours_);
-  fon_ = new PictureView(this);
-  fon_->setObjectName(QStringLiteral("fon"));
-  fon_->setGeometry(kGameScreen);
-  fon_->SetBackgroundColour(background);
+  stage_->SetBackgroundColour(background);
+  stage_->SetPoints(QString(), ToQColor(settings.points_colour, colours_),
+                    settings.points_in_frames);
 
-  background_text_ = MakeLabel(fon_, "Label3", QPoint(24, 32), ClassicFont(16));
-  points_ = MakeLabel(fon_, "Label4", QPoint(8, 8), ClassicFont(13, true));
-  points_->SetTextColour(ToQColor(settings.points_colour, colours_));
-  points_->setVisible(settings.points_in_frames);
-
-  dialog_ = new PictureView(fon_);
-  dialog_->setObjectName(QStringLiteral("Image2"));
-  dialog_->setGeometry(kDialogBox);
-  dialog_->SetBackgroundColour(background);
-  connect(dialog_, &PictureView::clicked, this, &PlayerWindow::dialogClicked);
-
-  message_ = MakeLabel(dialog_, "Label1", QPoint(24, 4), ClassicFont(13));
-  connect(message_, &HoverLabel::clicked, this, &PlayerWindow::dialogClicked);
-  for (int i = 0; i < 4; ++i) {
-    const QByteArray name = "Label1" + QByteArray::number(i + 1);
-    HoverLabel* answer =
-        MakeLabel(dialog_, name.constData(), kAnswerPlaces[static_cast<std::size_t>(i)],
-                  ClassicFont(13, true));
-    answer->setCursor(Qt::PointingHandCursor);
-    connect(answer, &HoverLabel::clicked, this, [this, i] { emit answerClicked(i + 1); });
-    ConnectHighlight(answer);
-    answers_[static_cast<std::size_t>(i)] = answer;
-  }
+  connect(stage_, &stage::FrameStage::answerClicked, this, &PlayerWindow::answerClicked);
+  connect(stage_, &stage::FrameStage::dialogClicked, this, &PlayerWindow::dialogClicked);
+  connect(stage_, &stage::FrameStage::hoverEntered, this, &PlayerWindow::hoverEntered);
+  connect(stage_, &stage::FrameStage::objectPressed, this, [this](int index, Qt::MouseButton) {
+    const stage::StageObject& object = stage_->object(index);
+    emit objectPressed(static_cast<int>(object.kind), object.number);
+  });
   BuildDebugPanel(debug_mode);
 }
 
@@ -93,20 +67,6 @@ void PlayerWindow::BuildDebugPanel(bool visible) {
   debug_panel_->setVisible(visible);
 }
 
-void PlayerWindow::ConnectHighlight(HoverLabel* label, std::function<bool()> highlights) {
-  connect(label, &HoverLabel::entered, this, [this, label, highlights] {
-    if (!highlights || highlights()) {
-      label->SetTextColour(highlight_colour_);
-      emit hoverEntered();
-    }
-  });
-  connect(label, &HoverLabel::left, this, [this, label, highlights] {
-    if (!highlights || highlights()) {
-      label->SetTextColour(text_colour_);
-    }
-  });
-}
-
 void PlayerWindow::PlaceOnScreen() {
   setGeometry(kGameScreen);
 }
@@ -120,45 +80,26 @@ void PlayerWindow::SetFrameList(const std::vector<std::string>& lines) {
 }
 
 void PlayerWindow::SetPointsText(const QString& text) {
-  points_->setText(text);
-  points_->adjustSize();
-}
-
-void PlayerWindow::ApplyLabel(HoverLabel& label, const gamedata::LabelLayout& layout) {
-  QStringList lines;
-  for (const std::string& line : layout.lines) {
-    lines << ToQString(line);
-  }
-  label.setText(lines.join(QLatin1Char('\n')));
-  label.adjustSize();
-  if (layout.wrapped) {
-    label.resize(label.width(), layout.height);
-  }
+  stage_->SetPointsText(text);
 }
 
 void PlayerWindow::ShowFrame(const FrameView& view) {
-  fon_->SetPicture(view.background_picture ? LoadPicture(*view.background_picture) : QImage());
-  dialog_->setVisible(view.dialog_visible);
-  dialog_->SetPicture(view.dialog_picture ? LoadPicture(*view.dialog_picture) : QImage());
-
-  text_colour_ = ToQColor(view.text_colour, colours_);
-  highlight_colour_ = ToQColor(view.highlight_colour, colours_);
-  ApplyLabel(*background_text_, view.texts.background_text);
-  ApplyLabel(*message_, view.texts.message);
-  message_->SetTextColour(text_colour_);
-  for (std::size_t i = 0; i < answers_.size(); ++i) {
-    ApplyLabel(*answers_[i], view.texts.answers[i]);
-    answers_[i]->SetTextColour(text_colour_);
+  stage::StageFrame frame;
+  if (view.background_picture) {
+    frame.background = imaging::LoadPicture(*view.background_picture);
   }
-  background_text_->SetTextColour(ToQColor(view.background_text_colour, colours_));
-
-  const QColor background = ToQColor(view.background_colour, colours_);
-  SetWindowColour(*this, background);
-  fon_->SetBackgroundColour(background);
-  dialog_->SetBackgroundColour(background);
-
-  ShowObjects(view.objects);
-  dialog_->raise();
+  frame.dialog_visible = view.dialog_visible;
+  if (view.dialog_picture) {
+    frame.dialog = imaging::LoadPicture(*view.dialog_picture);
+  }
+  frame.texts = view.texts;
+  frame.text_colour = ToQColor(view.text_colour, colours_);
+  frame.highlight_colour = ToQColor(view.highlight_colour, colours_);
+  frame.background_text_colour = ToQColor(view.background_text_colour, colours_);
+  frame.background_colour = ToQColor(view.background_colour, colours_);
+  stage_->ShowFrame(frame);
+  stage::SetWindowColour(*this, frame.background_colour);
+  ShowObjects(view);
   debug_panel_->raise();
 
   if (view.frame >= 0 && view.frame < frame_list_->count()) {
@@ -167,57 +108,34 @@ void PlayerWindow::ShowFrame(const FrameView& view) {
   }
 }
 
-HoverLabel* PlayerWindow::ObjectWidget(std::size_t index) {
-  if (index < object_widgets_.size()) {
-    return object_widgets_[index];
-  }
-  auto* label = new HoverLabel(fon_);
-  object_widgets_.push_back(label);
-  object_ids_.emplace_back();
-  connect(label, &HoverLabel::pressed, this, [this, index] {
-    const auto [kind, number] = object_ids_[index];
-    emit objectPressed(static_cast<int>(kind), number);
-  });
-  // Text objects share the answers' highlight; pictures have none.
-  ConnectHighlight(
-      label, [this, index] { return object_ids_[index].first == gamedata::ObjectKind::kText; });
-  return label;
-}
-
-void PlayerWindow::ShowObjects(const std::vector<ObjectView>& objects) {
-  // Object widgets are kept from frame to frame and set up afresh, since a
-  // press on one presents the next frame from inside its own handler.
+void PlayerWindow::ShowObjects(const FrameView& view) {
+  // Text objects show in the frame area's default font and the window-text
+  // colour until the mouse enters them; then they take the answers' colours.
   const QColor window_text = ToQColor(gamedata::colours::kWindowText, colours_);
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    const gamedata::SceneObject& object = objects[i].object;
-    HoverLabel* label = ObjectWidget(i);
-    object_ids_[i] = {object.kind, object.number};
-    const bool image = object.kind == gamedata::ObjectKind::kImage;
-    label->setObjectName(QStringLiteral("%1%2").arg(image ? "image" : "label").arg(object.number));
-    label->setGeometry(object.x, object.y, object.width, object.height);
-    if (image) {
+  const QColor text = ToQColor(view.text_colour, colours_);
+  const QColor highlight = ToQColor(view.highlight_colour, colours_);
+  std::vector<stage::StageObject> objects;
+  objects.reserve(view.objects.size());
+  for (const ObjectView& shown : view.objects) {
+    const gamedata::SceneObject& object = shown.object;
+    stage::StageObject staged;
+    staged.kind = object.kind;
+    staged.number = object.number;
+    staged.geometry = QRect(object.x, object.y, object.width, object.height);
+    if (object.kind == gamedata::ObjectKind::kImage) {
       // Stretched to its box without keeping proportions; an unreadable
       // picture leaves an empty area that still takes presses.
-      label->setText(QString());
-      const QImage picture = LoadPicture(objects[i].picture);
-      label->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
-      label->setScaledContents(true);
+      staged.picture = imaging::LoadPicture(shown.picture);
     } else {
-      label->setPixmap(QPixmap());
-      label->setScaledContents(false);
-      label->setFont(ClassicFont(11));
-      label->SetTextColour(window_text);
-      label->setText(ToQString(object.text));
-      label->adjustSize();
+      staged.text = ToQString(object.text);
+      staged.font = stage::ClassicFont(11);
+      staged.colour = window_text;
+      staged.hover_colour = highlight;
+      staged.leave_colour = text;
     }
-    label->raise();
-    label->show();
+    objects.push_back(std::move(staged));
   }
-  for (std::size_t i = objects.size(); i < object_widgets_.size(); ++i) {
-    object_widgets_[i]->hide();
-    object_widgets_[i]->setPixmap(QPixmap());
-    object_widgets_[i]->setObjectName(QString());
-  }
+  stage_->SetObjects(objects);
 }
 
 void PlayerWindow::keyPressEvent(QKeyEvent* event) {

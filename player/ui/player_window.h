@@ -2,8 +2,7 @@
 
 #include <QWidget>
 
-#include <array>
-#include <functional>
+#include <string>
 #include <vector>
 
 #include "frame_view.h"
@@ -12,10 +11,11 @@
 
 class QListWidget;
 
-namespace player {
+namespace stage {
+class FrameStage;
+}
 
-class HoverLabel;
-class PictureView;
+namespace player {
 
 // `PlayerWindow`: the borderless 800 x 600 frame screen. It shows what a
 // presentation decided and reports what the user does; it takes no decision.
@@ -47,26 +47,12 @@ class PlayerWindow : public QWidget {
 
  private:
   void BuildDebugPanel(bool visible);
-  void ApplyLabel(HoverLabel& label, const gamedata::LabelLayout& layout);
-  void ShowObjects(const std::vector<ObjectView>& objects);
-  HoverLabel* ObjectWidget(std::size_t index);
-  // Highlight on hover, and the hover sound; `highlights` may limit it to
-  // the moments it answers true.
-  void ConnectHighlight(HoverLabel* label, std::function<bool()> highlights = {});
+  void ShowObjects(const FrameView& view);
 
   const gamedata::ColourResolver& colours_;
-  PictureView* fon_ = nullptr;
-  HoverLabel* background_text_ = nullptr;    // Label3
-  HoverLabel* points_ = nullptr;             // Label4
-  PictureView* dialog_ = nullptr;            // Image2
-  HoverLabel* message_ = nullptr;            // Label1
-  std::array<HoverLabel*, 4> answers_{};     // Label11 to Label14
-  QWidget* debug_panel_ = nullptr;           // Panel1
-  QListWidget* frame_list_ = nullptr;        // ep
-  std::vector<HoverLabel*> object_widgets_;  // the first ones show the frame's objects
-  std::vector<std::pair<gamedata::ObjectKind, int>> object_ids_;  // kind and number of each
-  QColor text_colour_;
-  QColor highlight_colour_;
+  stage::FrameStage* stage_ = nullptr;
+  QWidget* debug_panel_ = nullptr;     // Panel1
+  QListWidget* frame_list_ = nullptr;  // ep
 };
 
 }  // namespace player

@@ -85,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, FrameTextField,
                          testing::Values(FieldCase{1, 80, {80}, 0}, FieldCase{1, 81, {80, 1}, 40},
                                          FieldCase{1, 200, {80, 80, 40}, 60},
                                          FieldCase{2, 250, {100, 100, 50}, 48},
-                                         FieldCase{3, 60, {60}, 0}, FieldCase{5, 41, {40, 1}, 32}));
+                                         FieldCase{3, 60, {60}, 0}, FieldCase{5, 41, {40, 1}, 32}),
+                         [](const testing::TestParamInfo<FieldCase>& info) {
+                           return "Field" + std::to_string(info.param.field) + "Of" +
+                                  std::to_string(info.param.length);
+                         });
 
 }  // namespace
 }  // namespace gamedata

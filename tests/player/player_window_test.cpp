@@ -99,8 +99,8 @@ TEST_F(PlayerWindowTest, ShowsTextsBrokenIntoLinesWithTheirColours) {
   EXPECT_EQ(TextColour(message), QColor(255, 0, 0));
   EXPECT_EQ(TextColour(answer1), QColor(255, 0, 0));
   EXPECT_EQ(TextColour(Find(w, "Label3")), QColor(255, 255, 255));
-  EXPECT_EQ(Find<PictureView>(w, "fon")->background_colour(), QColor(0, 255, 0));
-  EXPECT_EQ(Find<PictureView>(w, "Image2")->background_colour(), QColor(0, 255, 0));
+  EXPECT_EQ(Find<stage::PictureView>(w, "fon")->background_colour(), QColor(0, 255, 0));
+  EXPECT_EQ(Find<stage::PictureView>(w, "Image2")->background_colour(), QColor(0, 255, 0));
 }
 
 TEST_F(PlayerWindowTest, HiddenDialogBoxHidesMessageAndAnswers) {

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace player {
+namespace stage {
 
 // A transparent label that reports the mouse entering and leaving it, a
 // completed left click, and any button going down on it.
@@ -19,7 +19,7 @@ class HoverLabel : public QLabel {
   void entered();
   void left();
   void clicked();
-  void pressed();
+  void pressed(Qt::MouseButton button);
 
  protected:
   void enterEvent(QEnterEvent* event) override;
@@ -28,4 +28,4 @@ class HoverLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-}  // namespace player
+}  // namespace stage

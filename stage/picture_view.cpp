@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace player {
+namespace stage {
 namespace {
 
 int Offset(int area, int picture) {
@@ -43,4 +43,4 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
 }
 
-}  // namespace player
+}  // namespace stage

@@ -1,10 +1,9 @@
 #include "qt_support.h"
 
-#include <QImageReader>
-
+#include <algorithm>
 #include <cmath>
 
-namespace player {
+namespace stage {
 
 QColor ToQColor(std::int32_t value, const gamedata::ColourResolver& resolver) {
   const gamedata::Rgb rgb = resolver.Resolve(value);
@@ -26,6 +25,14 @@ QString ToQString(const std::filesystem::path& path) {
   return QString::fromStdString(path.string());
 }
 
+std::string ToUtf8(const QString& text) {
+  return text.toStdString();
+}
+
+std::filesystem::path ToPath(const QString& text) {
+  return std::filesystem::path(text.toStdString());
+}
+
 void InstallFontFallbacks() {
   QFont::insertSubstitutions(
       QStringLiteral("MS Sans Serif"),
@@ -40,14 +47,30 @@ QFont ClassicFont(int pixel_size, bool bold) {
   return font;
 }
 
-QImage LoadPicture(const std::filesystem::path& path) {
-  QImageReader reader(ToQString(path));
-  reader.setDecideFormatFromContent(true);
-  return reader.read();
+QFont ObjectQFont(const gamedata::ObjectFont& font) {
+  QFont qfont(QString::fromStdString(font.name));
+  qfont.setStyleHint(QFont::SansSerif);
+  if (font.height < 0) {
+    qfont.setPixelSize(-font.height);
+  } else if (font.height > 0) {
+    // A positive height is the cell height, internal leading included.
+    qfont.setPixelSize(std::max(1, font.height * 4 / 5));
+  } else {
+    const int ppi = font.pixels_per_inch > 0 ? font.pixels_per_inch : 96;
+    qfont.setPixelSize(std::max(1, RoundHalfEven(font.size * ppi / 72.0)));
+  }
+  qfont.setBold(font.bold);
+  qfont.setItalic(font.italic);
+  qfont.setUnderline(font.underline);
+  qfont.setStrikeOut(font.strike_out);
+  if (font.pitch == 2) {
+    qfont.setFixedPitch(true);
+  }
+  return qfont;
 }
 
 int RoundHalfEven(double value) {
   return static_cast<int>(std::nearbyint(value));
 }
 
-}  // namespace player
+}  // namespace stage

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace player {
+namespace stage {
 
 HoverLabel::HoverLabel(QWidget* parent) : QLabel(parent) {
   setAttribute(Qt::WA_TranslucentBackground);
@@ -32,7 +32,7 @@ void HoverLabel::leaveEvent(QEvent* event) {
 }
 
 void HoverLabel::mousePressEvent(QMouseEvent* event) {
-  emit pressed();
+  emit pressed(event->button());
   event->accept();
 }
 
@@ -43,4 +43,4 @@ void HoverLabel::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
-}  // namespace player
+}  // namespace stage

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace player {
+namespace stage {
 
 // A picture area: its background colour, and a picture drawn at its own size,
 // centred where it is smaller than the area, its top-left part where larger.
@@ -31,4 +31,4 @@ class PictureView : public QWidget {
   QColor background_ = Qt::black;
 };
 
-}  // namespace player
+}  // namespace stage
