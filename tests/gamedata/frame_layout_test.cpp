@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FrameTextField,
                                          FieldCase{1, 200, {80, 80, 40}, 60},
                                          FieldCase{2, 250, {100, 100, 50}, 48},
                                          FieldCase{3, 60, {60}, 0}, FieldCase{5, 41, {40, 1}, 32}),
-                         [](const testing::TestParamInfo<FieldCase>& info) {
+                         [](const testing::TestParamInfo<FieldCase>& param_info) {
                            return "Field" + std::to_string(info.param.field) + "Of" +
                                   std::to_string(info.param.length);
                          });
