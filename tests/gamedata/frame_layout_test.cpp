@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, FrameTextField,
                                          FieldCase{2, 250, {100, 100, 50}, 48},
                                          FieldCase{3, 60, {60}, 0}, FieldCase{5, 41, {40, 1}, 32}),
                          [](const testing::TestParamInfo<FieldCase>& param_info) {
-                           return "Field" + std::to_string(info.param.field) + "Of" +
-                                  std::to_string(info.param.length);
+                           return "Field" + std::to_string(param_info.param.field) + "Of" +
+                                  std::to_string(param_info.param.length);
                          });
 
 }  // namespace
