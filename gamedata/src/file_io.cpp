@@ -1,9 +1,12 @@
 #include "gamedata/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -29,6 +32,8 @@ class FileDescriptor {
   int fd_;
 };
 
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
 std::string SystemReason(int error) {
   return std::strerror(error);
 }
@@ -47,12 +52,47 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+std::string TemporaryPrefix(const std::filesystem::path& path) {
+  return "." + path.filename().string() + ".";
+}
+
+bool IsLeftoverTemporary(std::string_view name, std::string_view prefix) {
+  const std::size_t random_part = kTemporarySuffix.size() - 1;
+  if (name.size() != prefix.size() + random_part || name.substr(0, prefix.size()) != prefix) {
+    return false;
+  }
+  const std::string_view tail = name.substr(prefix.size());
+  return std::all_of(tail.begin(), tail.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+int OpenRegularFile(const std::filesystem::path& path, std::uint64_t byte_limit) {
+  // Non-blocking, so that opening a FIFO returns at once instead of waiting
+  // for a writer that never comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    return -1;
+  }
   struct stat info {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+      static_cast<std::uint64_t>(info.st_size) > byte_limit) {
+    ::close(fd);
+    return -1;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) {
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
+  return fd;
+}
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
+                                         std::uint64_t byte_limit) {
+  FileDescriptor fd(OpenRegularFile(path, byte_limit));
+  struct stat info {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
     return std::nullopt;
   }
   std::string bytes;
@@ -69,6 +109,10 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
       }
       return std::nullopt;
     }
+    // A file that grows while it is read is held to the same limit.
+    if (bytes.size() + static_cast<std::size_t>(got) > byte_limit) {
+      return std::nullopt;
+    }
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
 }
@@ -77,22 +121,27 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
                                                std::string_view bytes) {
   mode_t mode = 0644;
   struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0) {
-    if (!S_ISREG(existing.st_mode)) {
+  // The entry itself, not what a link points to: the rename below replaces a
+  // link, so the link's target is neither written nor asked for permission.
+  if (::lstat(path.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) {
       return SystemReason(EISDIR);
     }
-    // A file without write permission is read-only for everyone, the
-    // administrator included, as the desktop's read-only attribute is.
-    if ((existing.st_mode & 0222) == 0) {
-      return SystemReason(EACCES);
+    if (S_ISREG(existing.st_mode)) {
+      // A file without write permission is read-only for everyone, the
+      // administrator included, as the desktop's read-only attribute is.
+      if ((existing.st_mode & 0222) == 0) {
+        return SystemReason(EACCES);
+      }
+      if (::access(path.c_str(), W_OK) != 0) {
+        return SystemReason(errno);
+      }
+      mode = existing.st_mode & 07777;
     }
-    if (::access(path.c_str(), W_OK) != 0) {
-      return SystemReason(errno);
-    }
-    mode = existing.st_mode & 07777;
   }
 
-  std::string temp_name = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX"));
+  std::string temp_name = (path.parent_path() / TemporaryPrefix(path)).string() +
+                          std::string(kTemporarySuffix.substr(1));
   FileDescriptor fd(::mkstemp(temp_name.data()));
   if (fd.get() < 0) {
     return SystemReason(errno);
@@ -120,11 +169,32 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
   }
   // Make the rename itself durable.
   const std::string directory = path.parent_path().empty() ? "." : path.parent_path().string();
-  FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY));
+  FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) {
     ::fsync(dir.get());
   }
   return std::nullopt;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+  const std::string directory = path.parent_path().empty() ? "." : path.parent_path().string();
+  const std::string prefix = TemporaryPrefix(path);
+  DIR* const dir = ::opendir(directory.c_str());
+  if (dir == nullptr) {
+    return;
+  }
+  const int dir_fd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    struct stat info {};
+    // Only regular files of the temporary pattern: they can hold nothing but
+    // an unfinished copy of the file.
+    if (IsLeftoverTemporary(entry->d_name, prefix) &&
+        ::fstatat(dir_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode)) {
+      ::unlinkat(dir_fd, entry->d_name, 0);
+    }
+  }
+  ::closedir(dir);
 }
 
 std::string PathForMessage(const std::filesystem::path& path) {

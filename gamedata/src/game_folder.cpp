@@ -3,9 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include "gamedata/cp1251.h"
-#include "gamedata/text_list.h"
 
 namespace gamedata {
 
@@ -26,15 +27,53 @@ std::string FrameFolderPath(std::string_view line) {
   return std::string(names::kFramesFolder) + "\\" + FrameName(line);
 }
 
-std::optional<int> FindFrameByName(const std::vector<std::string>& lines, std::string_view name) {
-  const std::string wanted = FrameName(name);
+namespace {
+
+// FrameName(a) == FrameName(b), without building either.
+bool SameFrameName(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  for (;;) {
+    while (i < a.size() && a[i] == '\t') {
+      ++i;
+    }
+    while (j < b.size() && b[j] == '\t') {
+      ++j;
+    }
+    if (i == a.size() || j == b.size()) {
+      return i == a.size() && j == b.size();
+    }
+    if (a[i++] != b[j++]) {
+      return false;
+    }
+  }
+}
+
+template <typename Lines>
+std::optional<int> FindLastFrameName(const Lines& lines, std::string_view name) {
   std::optional<int> found;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (FrameName(lines[i]) == wanted) {
+    if (SameFrameName(lines[i], name)) {
       found = static_cast<int>(i);
     }
   }
   return found;
+}
+
+std::string RealPath(const fs::path& path) {
+  const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                         &std::free);
+  return real ? std::string(real.get()) : std::string();
+}
+
+}  // namespace
+
+std::optional<int> FindFrameByName(const std::vector<std::string>& lines, std::string_view name) {
+  return FindLastFrameName(lines, name);
+}
+
+std::optional<int> FrameList::FindByName(std::string_view name) const {
+  return FindLastFrameName(lines_, name);
 }
 
 std::int64_t MediaFileSize(const fs::path& path) {
@@ -58,6 +97,27 @@ fs::path FindEntry(const fs::path& directory, std::string_view name) {
     }
   }
   return exact;
+}
+
+GameFolder::GameFolder(fs::path root) : root_(std::move(root)) {
+  real_root_ = RealPath(root_);
+  if (real_root_.empty()) {
+    std::error_code error;
+    real_root_ = fs::weakly_canonical(fs::absolute(root_, error), error).string();
+  }
+}
+
+std::optional<fs::path> GameFolder::Readable(const fs::path& path) const {
+  const std::string real = RealPath(path);
+  const bool root_is_slash = real_root_ == "/";
+  const bool inside = !real.empty() && !real_root_.empty() && real.size() > real_root_.size() &&
+                      real.compare(0, real_root_.size(), real_root_) == 0 &&
+                      (root_is_slash || real[real_root_.size()] == '/');
+  struct stat info {};
+  if (!inside || ::stat(real.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return std::nullopt;
+  }
+  return path;
 }
 
 std::optional<fs::path> GameFolder::Resolve(std::string_view format_path) const {
@@ -88,14 +148,16 @@ std::optional<fs::path> GameFolder::FrameFolder(std::string_view frame_line) con
 
 bool FrameListMissing(const GameFolder& folder) {
   const auto path = folder.Resolve(names::kFrameList);
-  return !path || MediaFileSize(*path) < 1;
+  const auto readable = path ? folder.Readable(*path) : std::nullopt;
+  return !readable || MediaFileSize(*readable) < 1;
 }
 
 FrameList FrameList::Load(const GameFolder& folder) {
   // A file of one byte or more always holds at least one line, so an empty
   // list is exactly a missing or 0-byte file.
   const auto path = folder.Resolve(names::kFrameList);
-  auto lines = path ? ReadTextList(*path) : std::nullopt;
+  const auto readable = path ? folder.Readable(*path) : std::nullopt;
+  auto lines = readable ? TextLines::Read(*readable) : std::nullopt;
   return lines ? FrameList(std::move(*lines)) : FrameList();
 }
 

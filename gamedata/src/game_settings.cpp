@@ -1,5 +1,8 @@
 #include "gamedata/game_settings.h"
 
+#include <limits>
+
+#include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/ini_file.h"
 #include "gamedata/text_list.h"
@@ -24,7 +27,8 @@ constexpr std::string_view kMusicKey = "фоновая мелодия";
 
 GameSettings GameSettings::Load(const GameFolder& folder) {
   const auto path = folder.Resolve(names::kSettings);
-  return Read(path ? IniDocument::Load(*path) : IniDocument());
+  const auto readable = path ? folder.Readable(*path) : std::nullopt;
+  return Read(readable ? IniDocument::Load(*readable) : IniDocument());
 }
 
 GameSettings GameSettings::Read(const IniDocument& ini) {
@@ -46,9 +50,18 @@ void GameSettings::WritePointsDisplay(IniDocument& ini) const {
 }
 
 std::vector<std::string> LoadVariableNames(const GameFolder& folder) {
+  return LoadVariableNames(folder, std::numeric_limits<std::size_t>::max());
+}
+
+std::vector<std::string> LoadVariableNames(const GameFolder& folder, std::size_t max_count) {
   const auto path = folder.Resolve(names::kVariableList);
-  auto names = path ? ReadTextList(*path) : std::nullopt;
-  return names ? std::move(*names) : std::vector<std::string>();
+  const auto readable = path ? folder.Readable(*path) : std::nullopt;
+  const auto lines = readable ? TextLines::Read(*readable) : std::nullopt;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; lines && i < lines->size() && i < max_count; ++i) {
+    names.emplace_back((*lines)[i]);
+  }
+  return names;
 }
 
 Status SavedGame::Write(const std::filesystem::path& path) const {
@@ -56,13 +69,18 @@ Status SavedGame::Write(const std::filesystem::path& path) const {
   if (!ini) {
     return Status::Error(UnableToWriteMessage(path));
   }
-  ini->WriteInt(kGameSection, kFrameKey, frame);
-  ini->WriteInt(kGameSection, kPointsKey, points);
-  ini->WriteString(kGameSection, kMusicKey, music_path);
+  return Write(path, std::move(*ini));
+}
+
+Status SavedGame::Write(const std::filesystem::path& path, IniDocument ini) const {
+  RemoveLeftoverTemporaries(path);
+  ini.WriteInt(kGameSection, kFrameKey, frame);
+  ini.WriteInt(kGameSection, kPointsKey, points);
+  ini.WriteString(kGameSection, kMusicKey, music_path);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    ini->WriteString(kVariablesSection, std::to_string(i), values[i]);
+    ini.WriteString(kVariablesSection, std::to_string(i), values[i]);
   }
-  return ini->Save(path);
+  return ini.Save(path);
 }
 
 SavedGame SavedGame::Read(const std::filesystem::path& path, const SavedGame& current) {

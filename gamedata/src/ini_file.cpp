@@ -1,15 +1,20 @@
 #include "gamedata/ini_file.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
+#include <stdexcept>
 
 #include "gamedata/cp1251.h"
 #include "gamedata/file_io.h"
+#include "line_end.h"
 
 namespace gamedata {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kCrLf = "\r\n";
+constexpr std::uint32_t kSectionTag = 1;  // the tag's lowest bit: section or key
 
 std::string_view Trim(std::string_view s) {
   const auto first = s.find_first_not_of(kBlanks);
@@ -32,6 +37,49 @@ std::string FoldName(std::string_view utf8_name) {
   return Cp1251ToLower(Trim(Utf8ToCp1251(utf8_name)));
 }
 
+bool EqualsFolded(std::string_view raw, std::string_view folded) {
+  if (raw.size() != folded.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (Cp1251ToLower(raw[i]) != folded[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Kind and case-folded name of a line in one number (FNV-1a); equal names
+// give equal tags, and a lookup checks the name itself on a match.
+std::uint32_t Tag(std::string_view raw_name, bool section) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : raw_name) {
+    hash ^= static_cast<unsigned char>(Cp1251ToLower(c));
+    hash *= 16777619u;
+  }
+  return (hash << 1) | (section ? kSectionTag : 0u);
+}
+
+// The name of a section line "[name]"; nothing for any other line.
+std::optional<std::string_view> SectionName(std::string_view line) {
+  const std::string_view trimmed = Trim(line);
+  if (trimmed.empty() || trimmed.front() != '[') {
+    return std::nullopt;
+  }
+  const auto close = trimmed.find(']');
+  return Trim(
+      trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+}
+
+// The name of a key line "name=value"; nothing for any other line.
+std::optional<std::string_view> KeyName(std::string_view line) {
+  const auto equals = line.find('=');
+  if (equals == std::string_view::npos || SectionName(line)) {
+    return std::nullopt;
+  }
+  return Trim(line.substr(0, equals));
+}
+
 std::string SingleLine(std::string_view utf8) {
   std::string out(utf8);
   for (char& c : out) {
@@ -40,6 +88,10 @@ std::string SingleLine(std::string_view utf8) {
     }
   }
   return out;
+}
+
+bool IsBlankOrLineEnd(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 }  // namespace
@@ -65,37 +117,9 @@ std::string UnableToWriteMessage(const std::filesystem::path& path) {
   return "Unable to write to " + PathForMessage(path);
 }
 
-IniDocument::Line IniDocument::MakeLine(std::string text, std::string ending) {
-  Line line{std::move(text), std::move(ending), LineKind::kOther, {}};
-  const std::string_view trimmed = Trim(line.text);
-  if (!trimmed.empty() && trimmed.front() == '[') {
-    const auto close = trimmed.find(']');
-    const std::string_view name =
-        trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-    line.kind = LineKind::kSection;
-    line.folded_name = Cp1251ToLower(Trim(name));
-  } else if (const auto equals = line.text.find('='); equals != std::string::npos) {
-    line.kind = LineKind::kKey;
-    line.folded_name = Cp1251ToLower(Trim(std::string_view(line.text).substr(0, equals)));
-  }
-  return line;
-}
-
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument document;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const auto stop = bytes.find_first_of(kCrLf, start);
-    if (stop == std::string_view::npos) {
-      document.lines_.push_back(MakeLine(std::string(bytes.substr(start)), ""));
-      break;
-    }
-    const std::size_t ending_length =
-        (bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n') ? 2 : 1;
-    document.lines_.push_back(MakeLine(std::string(bytes.substr(start, stop - start)),
-                                       std::string(bytes.substr(stop, ending_length))));
-    start = stop + ending_length;
-  }
+  document.Splice(0, 0, bytes);
   return document;
 }
 
@@ -115,29 +139,94 @@ std::optional<IniDocument> IniDocument::LoadForUpdate(const std::filesystem::pat
   return IniDocument();
 }
 
-std::optional<std::pair<std::size_t, std::size_t>> IniDocument::SectionBody(
-    std::string_view folded_section) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (lines_[i].kind == LineKind::kSection && lines_[i].folded_name == folded_section) {
-      std::size_t end = i + 1;
-      while (end < lines_.size() && lines_[end].kind != LineKind::kSection) {
-        ++end;
-      }
-      return std::make_pair(i + 1, end);
+IniDocument::LineSpan IniDocument::LineAt(std::size_t offset) const {
+  LineSpan line;
+  line.begin = offset;
+  const auto stop = FindLineEnd(bytes_, offset);
+  if (stop == std::string::npos) {
+    line.end = line.next = bytes_.size();
+    return line;
+  }
+  line.end = stop;
+  const bool crlf = bytes_[stop] == '\r' && stop + 1 < bytes_.size() && bytes_[stop + 1] == '\n';
+  line.next = stop + (crlf ? 2 : 1);
+  return line;
+}
+
+std::string_view IniDocument::Text(const LineSpan& line) const {
+  return std::string_view(bytes_).substr(line.begin, line.end - line.begin);
+}
+
+std::vector<IniDocument::Entry> IniDocument::IndexLines(std::size_t begin, std::size_t end) const {
+  std::vector<Entry> entries;
+  for (std::size_t offset = begin; offset < end;) {
+    const LineSpan line = LineAt(offset);
+    offset = line.next;
+    const std::string_view text = Text(line);
+    if (const auto section = SectionName(text)) {
+      entries.push_back({static_cast<std::uint32_t>(line.begin), Tag(*section, true)});
+    } else if (const auto key = KeyName(text)) {
+      entries.push_back({static_cast<std::uint32_t>(line.begin), Tag(*key, false)});
     }
+  }
+  return entries;
+}
+
+void IniDocument::Splice(std::size_t offset, std::size_t removed, std::string_view inserted) {
+  if (bytes_.size() - removed + inserted.size() > std::numeric_limits<std::uint32_t>::max()) {
+    throw std::length_error("INI document too large");
+  }
+  const auto at_or_after = [this](std::size_t where) {
+    return std::lower_bound(entries_.begin(), entries_.end(), where,
+                            [](const Entry& e, std::size_t o) { return e.offset < o; }) -
+           entries_.begin();
+  };
+  const auto first = at_or_after(offset);
+  const auto last = at_or_after(offset + removed);
+  bytes_.replace(offset, removed, inserted);
+  const auto shift = static_cast<std::uint32_t>(inserted.size() - removed);  // wraps as needed
+  for (auto it = entries_.begin() + last; it != entries_.end(); ++it) {
+    it->offset += shift;
+  }
+  const std::vector<Entry> fresh = IndexLines(offset, offset + inserted.size());
+  entries_.erase(entries_.begin() + first, entries_.begin() + last);
+  entries_.insert(entries_.begin() + first, fresh.begin(), fresh.end());
+}
+
+std::optional<IniDocument::SectionEntries> IniDocument::FindSection(
+    std::string_view folded_section) const {
+  const std::uint32_t tag = Tag(folded_section, true);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].tag != tag) {
+      continue;
+    }
+    const auto name = SectionName(Text(LineAt(entries_[i].offset)));
+    if (!name || !EqualsFolded(*name, folded_section)) {
+      continue;
+    }
+    std::size_t last = i + 1;
+    while (last < entries_.size() && (entries_[last].tag & kSectionTag) == 0) {
+      ++last;
+    }
+    return SectionEntries{i, i + 1, last};
   }
   return std::nullopt;
 }
 
-std::optional<std::size_t> IniDocument::FindKeyLine(std::string_view section,
-                                                    std::string_view key) const {
-  const auto body = SectionBody(FoldName(section));
-  if (!body) {
+std::optional<std::size_t> IniDocument::FindKeyEntry(std::string_view section,
+                                                     std::string_view key) const {
+  const auto found = FindSection(FoldName(section));
+  if (!found) {
     return std::nullopt;
   }
   const std::string folded_key = FoldName(key);
-  for (std::size_t i = body->first; i < body->second; ++i) {
-    if (lines_[i].kind == LineKind::kKey && lines_[i].folded_name == folded_key) {
+  const std::uint32_t tag = Tag(folded_key, false);
+  for (std::size_t i = found->first; i < found->last; ++i) {
+    if (entries_[i].tag != tag) {
+      continue;
+    }
+    const auto name = KeyName(Text(LineAt(entries_[i].offset)));
+    if (name && EqualsFolded(*name, folded_key)) {
       return i;
     }
   }
@@ -145,14 +234,16 @@ std::optional<std::size_t> IniDocument::FindKeyLine(std::string_view section,
 }
 
 std::optional<std::string> IniDocument::Find(std::string_view section, std::string_view key) const {
-  const auto index = FindKeyLine(section, key);
-  if (!index) {
+  const auto entry = FindKeyEntry(section, key);
+  if (!entry) {
     return std::nullopt;
   }
-  const std::string& text = lines_[*index].text;
-  std::string_view value = std::string_view(text).substr(text.find('=') + 1);
-  value = StripQuotes(Trim(value));
-  return Cp1251ToUtf8(value.substr(0, kMaxValueLength));
+  const std::string_view text = Text(LineAt(entries_[*entry].offset));
+  std::string_view value = StripQuotes(Trim(text.substr(text.find('=') + 1)));
+  value = value.substr(0, kMaxValueLength);
+  // What the desktop's profile functions hand back is a C string.
+  value = value.substr(0, value.find('\0'));
+  return Cp1251ToUtf8(value);
 }
 
 std::string IniDocument::ReadString(std::string_view section, std::string_view key,
@@ -171,31 +262,63 @@ std::int32_t IniDocument::ReadInt(std::string_view section, std::string_view key
 }
 
 bool IniDocument::HasSection(std::string_view section) const {
-  return SectionBody(FoldName(section)).has_value();
+  return FindSection(FoldName(section)).has_value();
+}
+
+std::string_view IniDocument::NewLineEnding() const {
+  const bool lf_alone =
+      bytes_.find('\n') != std::string::npos && bytes_.find('\r') == std::string::npos;
+  return lf_alone ? "\n" : kCrLf;
+}
+
+std::size_t IniDocument::KeyInsertionPoint(const SectionEntries& section) const {
+  const std::size_t body = LineAt(entries_[section.header].offset).next;
+  const std::size_t end =
+      section.last < entries_.size() ? entries_[section.last].offset : bytes_.size();
+  // Back over the blank lines at the section's end, so they stay below.
+  std::size_t filled = end;
+  while (filled > body && IsBlankOrLineEnd(bytes_[filled - 1])) {
+    --filled;
+  }
+  if (filled == body) {
+    return body;
+  }
+  std::size_t line_start = filled - 1;
+  while (line_start > body && bytes_[line_start - 1] != '\n' && bytes_[line_start - 1] != '\r') {
+    --line_start;
+  }
+  return LineAt(line_start).next;
+}
+
+void IniDocument::InsertLines(std::size_t offset, const std::string& lines) {
+  // A last line without its line end gets one before anything follows it.
+  if (!bytes_.empty() && bytes_.back() != '\n' && bytes_.back() != '\r') {
+    const bool at_end = offset == bytes_.size();
+    Splice(bytes_.size(), 0, NewLineEnding());
+    if (at_end) {
+      offset = bytes_.size();
+    }
+  }
+  Splice(offset, 0, lines);
 }
 
 void IniDocument::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
-  std::string text = Utf8ToCp1251(Trim(key)) + "=" + Utf8ToCp1251(SingleLine(value));
-  if (const auto index = FindKeyLine(section, key)) {
-    lines_[*index] = MakeLine(std::move(text), std::move(lines_[*index].ending));
+  const std::string cp1251_value = Utf8ToCp1251(SingleLine(value));
+  if (const auto entry = FindKeyEntry(section, key)) {
+    const LineSpan line = LineAt(entries_[*entry].offset);
+    const std::string_view text = Text(line);
+    const std::string kept_key(Trim(text.substr(0, text.find('='))));
+    Splice(line.begin, line.end - line.begin, kept_key + "=" + cp1251_value);
     return;
   }
-  if (!lines_.empty() && lines_.back().ending.empty()) {
-    lines_.back().ending = kCrLf;
-  }
-  if (const auto body = SectionBody(FoldName(section))) {
-    // After the section's last non-blank line, so blank separators stay below.
-    std::size_t at = body->second;
-    while (at > body->first && Trim(lines_[at - 1].text).empty()) {
-      --at;
-    }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                  MakeLine(std::move(text), std::string(kCrLf)));
+  const std::string ending(NewLineEnding());
+  const std::string key_line = Utf8ToCp1251(Trim(key)) + "=" + cp1251_value + ending;
+  if (const auto found = FindSection(FoldName(section))) {
+    InsertLines(KeyInsertionPoint(*found), key_line);
     return;
   }
-  lines_.push_back(MakeLine("[" + Utf8ToCp1251(Trim(section)) + "]", std::string(kCrLf)));
-  lines_.push_back(MakeLine(std::move(text), std::string(kCrLf)));
+  InsertLines(bytes_.size(), "[" + Utf8ToCp1251(Trim(section)) + "]" + ending + key_line);
 }
 
 void IniDocument::WriteInt(std::string_view section, std::string_view key, std::int32_t value) {
@@ -203,12 +326,7 @@ void IniDocument::WriteInt(std::string_view section, std::string_view key, std::
 }
 
 std::string IniDocument::Serialize() const {
-  std::string bytes;
-  for (const Line& line : lines_) {
-    bytes += line.text;
-    bytes += line.ending;
-  }
-  return bytes;
+  return bytes_;
 }
 
 Status IniDocument::Save(const std::filesystem::path& path) const {

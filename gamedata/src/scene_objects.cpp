@@ -170,12 +170,20 @@ Status RemoveDepthPosition(const fs::path& frame_folder, int position) {
 void LoadSceneObjects(const fs::path& frame_folder,
                       const std::function<void(const SceneObject&)>& create,
                       const ObjectFont& font_default) {
-  const std::vector<std::string> entries = ReadDepthList(frame_folder);
-  if (entries.empty()) {
+  const IniDocument depth_list = IniDocument::Load(DepthFile(frame_folder));
+  if (ReadDepthEntries(depth_list).empty()) {
     return;
   }
-  const IniDocument images = IniDocument::Load(KindFile(frame_folder, ObjectKind::kImage));
-  const IniDocument texts = IniDocument::Load(KindFile(frame_folder, ObjectKind::kText));
+  LoadSceneObjects(depth_list, IniDocument::Load(KindFile(frame_folder, ObjectKind::kImage)),
+                   IniDocument::Load(KindFile(frame_folder, ObjectKind::kText)), create,
+                   font_default);
+}
+
+void LoadSceneObjects(const IniDocument& depth_list, const IniDocument& images,
+                      const IniDocument& texts,
+                      const std::function<void(const SceneObject&)>& create,
+                      const ObjectFont& font_default) {
+  const std::vector<std::string> entries = ReadDepthEntries(depth_list);
   int next_image = 0;
   int next_text = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -22,6 +22,16 @@ std::optional<std::int32_t> ToWholeNumber(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
+// A UTF-8 character of this text takes at most this many bytes.
+constexpr std::size_t kMaxBytesPerCharacter = 3;
+
+void CapLength(std::string& text) {
+  // Bytes are never fewer than characters, so a short text needs no count.
+  if (text.size() > kMaxVariableLength) {
+    text.resize(Utf8Prefix(text, kMaxVariableLength).size());
+  }
+}
+
 std::int32_t Wrap(std::int64_t value) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
 }
@@ -123,11 +133,13 @@ void ApplyVariableOperation(std::string& value, std::int32_t operation, std::str
   }
   if (value.empty() || kind == VariableOperationKind::kSet) {
     value = std::string(operand);
+    CapLength(value);
     return;
   }
   if (!IsNumericText(value) || !IsNumericText(operand)) {
     if (kind == VariableOperationKind::kAdd) {
       value += operand;
+      CapLength(value);
     } else if (kind == VariableOperationKind::kSubtract) {
       if (const auto at = value.find(operand); at != std::string::npos) {
         value.erase(at, operand.size());
@@ -161,13 +173,19 @@ std::string ReplaceVariableTokens(std::string_view text, const std::vector<std::
       replaced.append(result, from, at - from);
       replaced += values[i];
       from = at + token.size();
+      if (replaced.size() > kMaxVariableLength * kMaxBytesPerCharacter) {
+        from = result.size();  // past the cut already: the rest would go
+        break;
+      }
     }
     if (from == 0) {
       continue;
     }
     replaced.append(result, from, std::string::npos);
     result = std::move(replaced);
+    CapLength(result);
   }
+  CapLength(result);
   return result;
 }
 

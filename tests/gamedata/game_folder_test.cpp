@@ -15,6 +15,8 @@ TEST(FrameIdentity, SubframesCountAndLieBesideTheirParent) {
   EXPECT_EQ(list.Name(1), "Встреча");
   EXPECT_EQ(FrameFolderPath(list.lines()[1]), "Кадры\\Встреча");
   EXPECT_EQ(list.FindByName("Глава"), 2);
+  EXPECT_EQ(list.FindByName("\t\tВстр\tеча"), 1);
+  EXPECT_EQ(list.Line(1), "\tВстреча");
   EXPECT_TRUE(list.Contains(2));
   EXPECT_FALSE(list.Contains(3));
   EXPECT_FALSE(list.Contains(-1));

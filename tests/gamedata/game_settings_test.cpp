@@ -42,6 +42,7 @@ TEST(VariableNames, MissingListIsEmpty) {
   dir.WriteLines("Переменные.txt", {"Деньги", "сила"});
   EXPECT_EQ(LoadVariableNames(GameFolder(dir.path())),
             (std::vector<std::string>{"Деньги", "сила"}));
+  EXPECT_EQ(LoadVariableNames(GameFolder(dir.path()), 1), (std::vector<std::string>{"Деньги"}));
 }
 
 SavedGame SampleSave() {

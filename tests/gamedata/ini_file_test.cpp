@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "gamedata/cp1251.h"
+#include "gamedata/file_io.h"
 #include "temp_folder.h"
 
 namespace gamedata {
@@ -85,8 +87,55 @@ TEST(IniDocument, WritesLeaveOtherLinesByteForByte) {
   ini.WriteInt("B", "Y", 5);
   ini.WriteString("c", "z", "last");
   EXPECT_EQ(ini.Serialize(),
-            "; comment\n[a]\r\nx = 1\r\nnew=v\r\n\r\n[b]\nY=5\r\n[c]\r\nz=last\r\n");
+            "; comment\n[a]\r\nx = 1\r\nnew=v\r\n\r\n[b]\ny=5\r\n[c]\r\nz=last\r\n");
 }
+
+TEST(IniDocument, ANulByteEndsAValue) {
+  const auto ini = IniDocument::Parse(
+      std::string("[s]\r\nk=ab\0cd\r\nq=\"ab\0cd\"\r\nn=12\0 7\r\nz=\0tail\r\nafter=1\r\n", 52));
+  EXPECT_EQ(ini.ReadString("s", "k"), "ab");
+  EXPECT_EQ(ini.ReadString("s", "q"), "ab");  // quotes are dropped before the cut
+  EXPECT_EQ(ini.ReadInt("s", "n", 0), 12);
+  EXPECT_EQ(ini.ReadString("s", "z", "default"), "");
+  EXPECT_EQ(ini.ReadInt("s", "after", 0), 1);
+}
+
+TEST(IniDocument, AWriteOverAKeyKeepsItsSpelling) {
+  auto ini = IniDocument::Parse(Utf8ToCp1251("[Действия]\r\nОтвет1 = 1\r\na=2\r\n"));
+  ini.WriteInt("действия", "ответ1", 5);
+  ini.WriteString("ДЕЙСТВИЯ", "A", "x");
+  EXPECT_EQ(Cp1251ToUtf8(ini.Serialize()), "[Действия]\r\nОтвет1=5\r\na=x\r\n");
+}
+
+struct LineEndCase {
+  const char* original;
+  const char* expected;
+
+  friend std::ostream& operator<<(std::ostream& out, const LineEndCase& c) {
+    return out << testing::PrintToString(std::string(c.original));
+  }
+};
+
+class IniAddedLines : public testing::TestWithParam<LineEndCase> {};
+
+// The lines a write adds follow the file: LF where every line ends in LF,
+// CR LF otherwise, so that no file ends up with mixed line ends.
+TEST_P(IniAddedLines, EndLikeTheFile) {
+  auto ini = IniDocument::Parse(GetParam().original);
+  ini.WriteInt("a", "y", 2);
+  ini.WriteInt("b", "z", 3);
+  EXPECT_EQ(ini.Serialize(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniAddedLines,
+    testing::Values(LineEndCase{"[a]\nx=1\n", "[a]\nx=1\ny=2\n[b]\nz=3\n"},
+                    LineEndCase{"[a]\nx=1", "[a]\nx=1\ny=2\n[b]\nz=3\n"},
+                    LineEndCase{"[a]\r\nx=1\r\n", "[a]\r\nx=1\r\ny=2\r\n[b]\r\nz=3\r\n"},
+                    LineEndCase{"[a]\nx=1\r\n", "[a]\nx=1\r\ny=2\r\n[b]\r\nz=3\r\n"},
+                    LineEndCase{"[a]\rx=1\r", "[a]\rx=1\ry=2\r\n[b]\r\nz=3\r\n"},
+                    LineEndCase{"x=1", "x=1\r\n[a]\r\ny=2\r\n[b]\r\nz=3\r\n"},
+                    LineEndCase{"", "[a]\r\ny=2\r\n[b]\r\nz=3\r\n"}));
 
 TEST(IniDocument, AddsALineEndBeforeAppendingToAnUnterminatedFile) {
   auto ini = IniDocument::Parse("[a]\r\nx=1");
@@ -142,6 +191,24 @@ TEST(IniFile, WriteLeavesNoTemporaryFilesBehind) {
     ++entries;
   }
   EXPECT_EQ(entries, 1);
+}
+
+// A file past the size limit (here a sparse one of 64 GB, which costs no
+// disk) is unreadable: reads give the defaults at once, and a write refuses
+// to replace what it could not read.
+TEST(IniFile, AFilePastTheSizeLimitIsUnreadable) {
+  TempFolder dir;
+  dir.WriteText("huge.ini", "[s]\r\nk=7\r\n");
+  ASSERT_EQ(::truncate((dir / "huge.ini").c_str(), std::int64_t{64} << 30), 0);
+  EXPECT_EQ(IniReadInt(dir / "huge.ini", "s", "k", -1), -1);
+  EXPECT_FALSE(IniDocument::LoadForUpdate(dir / "huge.ini").has_value());
+  EXPECT_FALSE(IniWriteInt(dir / "huge.ini", "s", "k", 1).ok());
+  EXPECT_EQ(std::filesystem::file_size(dir / "huge.ini"), std::uintmax_t{64} << 30);
+
+  dir.WriteBytes("limit.ini", "[s]\r\nk=7\r\n" + std::string(kTextFileByteLimit - 10, ';'));
+  EXPECT_EQ(IniReadInt(dir / "limit.ini", "s", "k", -1), 7);  // exactly at the limit
+  dir.WriteBytes("over.ini", "[s]\r\nk=7\r\n" + std::string(kTextFileByteLimit - 9, ';'));
+  EXPECT_EQ(IniReadInt(dir / "over.ini", "s", "k", -1), -1);
 }
 
 TEST(IniFile, KeepsTheFilePermissions) {

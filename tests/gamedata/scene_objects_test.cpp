@@ -114,13 +114,19 @@ TEST(SceneObjectLoading, AnObjectWithoutItsPictureStillUsesUpItsNumber) {
 }
 
 TEST(SceneObjectLoading, InactiveSectionsCreateNothingAndKeepTheCounter) {
+  // Section 1 is inactive and section 2 live: a counter that moved on past
+  // section 1 would reach section 2 at the third entry and create it.
   TempFolder frame;
-  frame.WriteText("Текстовые_объекты.ini", LiveSection(0, 1) + "[1]\r\nактив=0\r\nx=9\r\n");
+  frame.WriteText("Текстовые_объекты.ini",
+                  LiveSection(0, 1) + "[1]\r\nактив=0\r\nx=9\r\n" + LiveSection(2, 3));
+  frame.WriteText("Графические_объекты.ini", "[0]\r\nактив=0\r\n" + LiveSection(1, 4));
   frame.WriteText("Глубина объектов.ini",
-                  "[Глубина объектов]\r\n1=label\r\n2=label\r\n3=label\r\n4=other\r\n");
+                  "[Глубина объектов]\r\n1=label\r\n2=label\r\n3=label\r\n4=other\r\n"
+                  "5=image\r\n6=image\r\n");
   const auto objects = LoadAll(frame);
   ASSERT_EQ(objects.size(), 1u);
   EXPECT_EQ(objects[0].number, 0);
+  EXPECT_EQ(objects[0].x, 1);
 }
 
 TEST(SceneObjectLoading, AnEmptyKeyEndsTheList) {

@@ -24,6 +24,12 @@ class TextListSplit : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(TextListSplit, AcceptsEveryLineEnd) {
   EXPECT_EQ(SplitLines(Utf8ToCp1251(GetParam().text)), GetParam().expected);
+  const TextLines compact = TextLines::Split(Utf8ToCp1251(GetParam().text));
+  EXPECT_EQ(compact.ToVector(), GetParam().expected);
+  ASSERT_EQ(compact.size(), GetParam().expected.size());
+  for (std::size_t i = 0; i < compact.size(); ++i) {
+    EXPECT_EQ(compact[i], GetParam().expected[i]);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextListSplit,
@@ -39,6 +45,12 @@ TEST(TextList, ConvertsFromWindows1251) {
   TempFolder dir;
   dir.WriteBytes("list.txt", "\xCF\xF0\xEE\xEB\xEE\xE3\r\n\t\xC2\r\n");
   EXPECT_EQ(ReadTextList(dir / "list.txt"), (Lines{"Пролог", "\tВ"}));
+}
+
+TEST(TextList, CompactLinesComeBackAsWritten) {
+  const Lines lines = {"Пролог", "", "\tВстреча", ""};
+  EXPECT_EQ(TextLines(lines).ToVector(), lines);
+  EXPECT_TRUE(TextLines().empty());
 }
 
 TEST(TextList, ZeroBytesIsAnEmptyListAndMissingIsNothing) {

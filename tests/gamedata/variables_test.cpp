@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gamedata/cp1251.h"
+
 namespace gamedata {
 namespace {
 
@@ -141,6 +143,41 @@ TEST(ReplaceVariableTokens, LaterNamesSeeEarlierReplacements) {
   values[0] = "?b?";
   values[1] = "2";
   EXPECT_EQ(ReplaceVariableTokens("?a?", {"a", "b"}, values), "2");
+}
+
+// A frame that adds a variable to itself doubles it on every visit; the value
+// stops growing at 65,536 characters and keeps its beginning.
+TEST(VariableCap, AValueAddedToItselfStopsAtTheCap) {
+  VariableValues values;
+  values[0] = "ёж";
+  const std::vector<std::string> names = {"x"};
+  for (int visit = 0; visit < 40; ++visit) {
+    ApplyVariableOperation(values, 0, 2, "?x?", names, ',');
+    ASSERT_LE(Utf8Length(values[0]), kMaxVariableLength);
+  }
+  EXPECT_EQ(Utf8Length(values[0]), kMaxVariableLength);
+  EXPECT_EQ(values[0].substr(0, 8), "ёжёж");
+  EXPECT_EQ(kMaxVariableLength, 65536u);
+}
+
+TEST(VariableCap, SettingAndJoiningAreCutTheSameWay) {
+  std::string value;
+  ApplyVariableOperation(value, 6, std::string(kMaxVariableLength + 5, 'a'), ',');
+  EXPECT_EQ(value.size(), kMaxVariableLength);
+  ApplyVariableOperation(value, 2, "b", ',');
+  EXPECT_EQ(value, std::string(kMaxVariableLength, 'a'));
+}
+
+TEST(VariableCap, AFullTextAfterReplacementIsCut) {
+  VariableValues values;
+  values[0] = std::string(kMaxVariableLength, 'z');
+  std::string text;
+  for (int i = 0; i < 600; ++i) {
+    text += "?v?";
+  }
+  const std::string shown = ReplaceVariableTokens("А" + text, {"v"}, values);
+  EXPECT_EQ(Utf8Length(shown), kMaxVariableLength);
+  EXPECT_EQ(shown.substr(0, 3), "Аz");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,16 +8,33 @@
 
 namespace gamedata {
 
-// The whole content of a file, or nothing when it cannot be opened.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+// A game's INI files and lists are small; one larger than this is taken for
+// unreadable, so that a hostile file cannot exhaust the memory.
+inline constexpr std::uint64_t kTextFileByteLimit = 16 * 1024 * 1024;
+
+// The whole content of a regular file of at most `byte_limit` bytes; nothing
+// when it is missing, larger, or no regular file. A FIFO, socket or device is
+// never waited on.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
+                                         std::uint64_t byte_limit = kTextFileByteLimit);
+
+// Opens a regular file for reading without ever blocking on a FIFO or a
+// device; -1 when `path` is no regular file or is larger than `byte_limit`.
+// The caller owns the descriptor.
+int OpenRegularFile(const std::filesystem::path& path, std::uint64_t byte_limit);
 
 // Replaces `path` by `bytes` so that a crash at any moment leaves either the
 // old or the new content: write a temporary file beside it, flush it to disk,
 // rename it over the target. A read-only target is refused, as the desktop
-// would refuse to write it. On failure returns the system's reason and leaves
-// the target untouched.
+// would refuse to write it. A symbolic link, FIFO or other special entry at
+// `path` is replaced, never written through. On failure returns the system's
+// reason and leaves the target untouched.
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                std::string_view bytes);
+
+// Removes the temporary files that an interrupted WriteFileAtomically of
+// `path` left beside it.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
 // Printable form of a host path for messages.
 std::string PathForMessage(const std::filesystem::path& path);

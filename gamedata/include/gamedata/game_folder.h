@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedata/text_list.h"
+
 namespace gamedata {
 
 // Fixed names of a game folder, in the format's own spelling: relative paths
@@ -64,9 +66,15 @@ std::filesystem::path FindEntry(const std::filesystem::path& directory, std::str
 // The directory of one game.
 class GameFolder {
  public:
-  explicit GameFolder(std::filesystem::path root) : root_(std::move(root)) {}
+  explicit GameFolder(std::filesystem::path root);
 
   const std::filesystem::path& root() const { return root_; }
+
+  // `path` when it names a regular file that the game may read; nothing when
+  // it is missing, a FIFO, socket, device or folder, or when a symbolic link
+  // on the way leads out of the game folder. A game is a folder anyone can
+  // send, so it reads nothing but its own files and never waits on one.
+  std::optional<std::filesystem::path> Readable(const std::filesystem::path& path) const;
 
   // Host path of a relative path in the format's spelling, such as
   // "меню\фон.jpg" or "Кадры\Глава\фон.mp3". Nothing for a path that is
@@ -79,33 +87,35 @@ class GameFolder {
 
  private:
   std::filesystem::path root_;
+  std::string real_root_;  // with every link resolved, for Readable
 };
 
 // `FrameList`: "Кадры.txt", one frame per line in tree pre-order, TABs kept.
 class FrameList {
  public:
   FrameList() = default;
-  explicit FrameList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  explicit FrameList(const std::vector<std::string>& lines) : lines_(lines) {}
+  explicit FrameList(TextLines lines) : lines_(std::move(lines)) {}
 
-  // A missing or 0-byte "Кадры.txt" loads as an empty list, and only those.
+  // A missing or 0-byte "Кадры.txt" loads as an empty list, and so does one
+  // that the game may not read (GameFolder::Readable, ReadFileBytes).
   static FrameList Load(const GameFolder& folder);
 
-  const std::vector<std::string>& lines() const { return lines_; }
+  // Every line, copied out.
+  std::vector<std::string> lines() const { return lines_.ToVector(); }
+  std::string_view Line(int index) const { return lines_[static_cast<std::size_t>(index)]; }
   int size() const { return static_cast<int>(lines_.size()); }
   bool empty() const { return lines_.empty(); }
   bool Contains(int index) const { return index >= 0 && index < size(); }
-  std::string Name(int index) const {
-    return FrameName(lines_.at(static_cast<std::size_t>(index)));
-  }
-  std::optional<int> FindByName(std::string_view name) const {
-    return FindFrameByName(lines_, name);
-  }
+  std::string Name(int index) const { return FrameName(Line(index)); }
+  std::optional<int> FindByName(std::string_view name) const;
 
  private:
-  std::vector<std::string> lines_;
+  TextLines lines_;
 };
 
-// True when "Кадры.txt" is missing or 0 bytes: the game has no frame list.
+// True when "Кадры.txt" is missing, 0 bytes, or not readable by the game:
+// the game has no frame list.
 bool FrameListMissing(const GameFolder& folder);
 
 }  // namespace gamedata

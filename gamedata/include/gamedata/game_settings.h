@@ -33,6 +33,9 @@ struct GameSettings {
 
 // "Переменные.txt": the variable names; a missing file is an empty list.
 std::vector<std::string> LoadVariableNames(const GameFolder& folder);
+// The first `max_count` names only: the player needs no more than it has
+// value slots for.
+std::vector<std::string> LoadVariableNames(const GameFolder& folder, std::size_t max_count);
 
 // `SavedGame`, "игра.ini": the one saved game of a game folder.
 struct SavedGame {
@@ -42,8 +45,12 @@ struct SavedGame {
   VariableValues values;
 
   // Writes every key in its order, all or nothing. A failure is "Unable to
-  // write to <path>", and the file stays as it was.
+  // write to <path>", and the file stays as it was. Temporary files that an
+  // interrupted save left beside the file are removed.
   Status Write(const std::filesystem::path& path) const;
+  // The same over `base`, the document the file is taken to hold: the caller
+  // passes an empty one where the entry at `path` may not be read.
+  Status Write(const std::filesystem::path& path, IniDocument base) const;
 
   // Reads a saved game; each missing key keeps what `current` holds, except
   // the frame (1) and the points (0).

@@ -123,5 +123,11 @@ Status RemoveDepthPosition(const std::filesystem::path& frame_folder, int positi
 void LoadSceneObjects(const std::filesystem::path& frame_folder,
                       const std::function<void(const SceneObject&)>& create,
                       const ObjectFont& font_default = ObjectFont());
+// The same procedure on documents that the caller has read: the depth list
+// and the picture and text objects' files.
+void LoadSceneObjects(const IniDocument& depth_list, const IniDocument& images,
+                      const IniDocument& texts,
+                      const std::function<void(const SceneObject&)>& create,
+                      const ObjectFont& font_default = ObjectFont());
 
 }  // namespace gamedata

@@ -13,6 +13,11 @@ namespace gamedata {
 inline constexpr std::size_t kVariableSlotCount = 101;
 using VariableValues = std::array<std::string, kVariableSlotCount>;
 
+// A value, and a text after its tokens are replaced, hold at most this many
+// characters; the rest is cut off. Without a bound a frame that adds a
+// variable to itself would double it on every visit until memory runs out.
+inline constexpr std::size_t kMaxVariableLength = 65536;
+
 enum class VariableOperationKind : std::int32_t {
   kLeave = 1,
   kAdd = 2,
@@ -36,7 +41,7 @@ std::string ResolveOperand(std::string_view operand, const std::vector<std::stri
 // 32-bit integers with wrap-around; a quotient is written with up to 15
 // significant digits and `decimal_separator`. An arithmetic operation on texts
 // that look numeric but are no 32-bit whole numbers, or a division by zero,
-// leaves the value unchanged.
+// leaves the value unchanged. The result is cut to kMaxVariableLength.
 void ApplyVariableOperation(std::string& value, std::int32_t operation, std::string_view operand,
                             char decimal_separator);
 
@@ -48,7 +53,8 @@ void ApplyVariableOperation(VariableValues& values, std::size_t slot, std::int32
 // `ReplaceVariableTokens`: for each name in list order, every "?name?" that
 // the text holds (case-sensitive) is replaced once by the slot's value; text
 // that a replacement inserts is not searched again, so a value holding its own
-// token cannot make the replacement endless.
+// token cannot make the replacement endless. The result is cut to
+// kMaxVariableLength.
 std::string ReplaceVariableTokens(std::string_view text, const std::vector<std::string>& names,
                                   const VariableValues& values);
 
