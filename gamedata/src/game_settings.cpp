@@ -84,7 +84,10 @@ Status SavedGame::Write(const std::filesystem::path& path, IniDocument ini) cons
 }
 
 SavedGame SavedGame::Read(const std::filesystem::path& path, const SavedGame& current) {
-  const IniDocument ini = IniDocument::Load(path);
+  return Read(IniDocument::Load(path), current);
+}
+
+SavedGame SavedGame::Read(const IniDocument& ini, const SavedGame& current) {
   SavedGame saved;
   saved.frame = ini.ReadInt(kGameSection, kFrameKey, 1);
   saved.points = ini.ReadInt(kGameSection, kPointsKey, 0);

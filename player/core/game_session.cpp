@@ -1,8 +1,10 @@
 #include "game_session.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "audio_slot.h"
+#include "gamedata/file_io.h"
 #include "gamedata/frame_layout.h"
 #include "gamedata/frame_record.h"
 #include "gamedata/ini_file.h"
@@ -20,9 +22,10 @@ std::uint32_t ClockSeed() {
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
-fs::path InFolder(const fs::path& folder, std::string_view name) {
-  return gamedata::FindEntry(folder, name);
-}
+// The sounds played again and again, worth keeping decoded.
+constexpr std::string_view kInterfaceSounds[] = {names::kMenuHoverSound, names::kMenuClickSound,
+                                                 names::kDialogHoverSound,
+                                                 names::kDialogClickSound};
 
 }  // namespace
 
@@ -34,14 +37,17 @@ GameSession::GameSession(gamedata::GameFolder folder, gamedata::AudioSink& audio
       options_(options),
       random_(options.random_seed.value_or(ClockSeed())) {}
 
-std::optional<fs::path> GameSession::Resolve(std::string_view format_path) const {
-  return folder_.Resolve(format_path);
+std::optional<fs::path> GameSession::ReadablePath(std::string_view format_path) const {
+  const auto path = folder_.Resolve(format_path);
+  return path ? folder_.Readable(*path) : std::nullopt;
+}
+
+void GameSession::PlayFile(int slot, const std::optional<fs::path>& file, bool loop) {
+  audio_.Play(slot, file.value_or(fs::path()), loop);
 }
 
 void GameSession::PlayFixed(int slot, std::string_view format_path, bool loop) {
-  if (const auto path = Resolve(format_path)) {
-    audio_.Play(slot, *path, loop);
-  }
+  PlayFile(slot, ReadablePath(format_path), loop);
 }
 
 void GameSession::StartUp() {
@@ -52,6 +58,11 @@ void GameSession::StartUp() {
   points_ = 0;
   values_.fill({});
   settings_ = gamedata::GameSettings::Load(folder_);
+  for (const std::string_view sound : kInterfaceSounds) {
+    if (const auto path = ReadablePath(sound)) {
+      audio_.KeepDecoded(*path);
+    }
+  }
   PlayFixed(kMenuMusicSlot, names::kMenuMusic, true);
 }
 
@@ -59,20 +70,19 @@ std::string GameSession::points_text() const {
   return settings_.points_caption + " " + std::to_string(points_);
 }
 
-std::optional<fs::path> GameSession::CurrentFrameFolder() const {
+FrameFiles GameSession::CurrentFrameFiles() const {
   if (!frames_.Contains(current_frame_)) {
-    return std::nullopt;
+    return FrameFiles(folder_, std::nullopt);
   }
-  return folder_.FrameFolder(frames_.lines()[static_cast<std::size_t>(current_frame_)]);
+  return FrameFiles(folder_, folder_.FrameFolder(frames_.Line(current_frame_)));
 }
 
 void GameSession::ApplyVariableOperations(const std::vector<std::string>& names,
-                                          const std::optional<fs::path>& frame_folder) {
-  if (names.empty() || !frame_folder) {
+                                          const FrameFiles& files) {
+  if (names.empty() || !files.has_folder()) {
     return;
   }
-  const auto operations =
-      gamedata::IniDocument::Load(InFolder(*frame_folder, names::kFrameVariables));
+  const gamedata::IniDocument operations = files.Ini(names::kFrameVariables);
   for (std::size_t i = 0; i < names.size() && i < values_.size(); ++i) {
     const auto op = gamedata::VariableOperation::Read(operations, names[i]);
     gamedata::ApplyVariableOperation(values_, i, op.operation, op.operand, names,
@@ -80,39 +90,22 @@ void GameSession::ApplyVariableOperations(const std::vector<std::string>& names,
   }
 }
 
-void GameSession::ChooseFrameMusic(PresentMode mode, const std::optional<fs::path>& frame_folder) {
+void GameSession::ChooseFrameMusic(PresentMode mode, const FrameFiles& files) {
   if (mode == PresentMode::kResume) {
     audio_.Stop(kFrameMusicSlot);
     // A saved game's path that would lead out of the game folder is not opened.
-    if (const auto path = music_path_.empty() ? std::nullopt : Resolve(music_path_)) {
-      audio_.Play(kFrameMusicSlot, *path, true);
+    if (!music_path_.empty()) {
+      PlayFile(kFrameMusicSlot, ReadablePath(music_path_), true);
     }
     return;
   }
-  if (!frame_folder) {
-    return;
-  }
-  const fs::path music = InFolder(*frame_folder, names::kFrameMusic);
-  if (gamedata::MediaFileSize(music) > 0) {
+  const auto music = files.Find(names::kFrameMusic);
+  if (music && gamedata::MediaFileSize(*music) > 0) {
     audio_.Stop(kFrameMusicSlot);
-    audio_.Play(kFrameMusicSlot, music, true);
-    music_path_ =
-        gamedata::FrameFolderPath(frames_.lines()[static_cast<std::size_t>(current_frame_)]) +
-        "\\" + std::string(names::kFrameMusic);
+    audio_.Play(kFrameMusicSlot, *music, true);
+    music_path_ = gamedata::FrameFolderPath(frames_.Line(current_frame_)) + "\\" +
+                  std::string(names::kFrameMusic);
   }
-}
-
-void GameSession::BuildObjects(const fs::path& frame_folder) {
-  gamedata::LoadSceneObjects(frame_folder, [&](const gamedata::SceneObject& object) {
-    ObjectView shown{object, {}};
-    if (object.kind == gamedata::ObjectKind::kImage) {
-      shown.picture = InFolder(frame_folder, gamedata::ObjectPictureFileName(object.number));
-      if (gamedata::MediaFileSize(shown.picture) < 0) {
-        return;  // not shown, though its number is used up
-      }
-    }
-    view_.objects.push_back(std::move(shown));
-  });
 }
 
 bool GameSession::PresentFrame(PresentMode mode) {
@@ -129,28 +122,21 @@ bool GameSession::PresentFrame(PresentMode mode) {
     current_frame_ = 0;
     points_ = 0;
   }
-  const std::optional<fs::path> frame_folder = CurrentFrameFolder();
-  const std::vector<std::string> names = gamedata::LoadVariableNames(folder_);
-  ApplyVariableOperations(names, frame_folder);
+  const FrameFiles files = CurrentFrameFiles();
+  // Only names with a value slot take part in operations and tokens.
+  const std::vector<std::string> names = gamedata::LoadVariableNames(folder_, values_.size());
+  ApplyVariableOperations(names, files);
 
-  const auto record =
-      frame_folder ? gamedata::DialogRecord::Load(InFolder(*frame_folder, names::kDialogRecord))
-                   : gamedata::DialogRecord();
-  ChooseFrameMusic(mode, frame_folder);
+  const auto record = gamedata::DialogRecord::Read(files.Ini(names::kDialogRecord));
+  ChooseFrameMusic(mode, files);
   audio_.Stop(kFrameSoundSlot);
-  if (frame_folder) {
-    audio_.Play(kFrameSoundSlot, InFolder(*frame_folder, names::kFrameSound), false);
+  if (files.has_folder()) {
+    PlayFile(kFrameSoundSlot, files.Find(names::kFrameSound), false);
   }
 
   FrameView view;
   view.frame = current_frame_;
-  if (record.shows_background() && frame_folder) {
-    view.background_picture = InFolder(*frame_folder, names::kBackgroundPicture);
-  }
-  view.dialog_visible = record.shows_dialog();
-  if (record.shows_dialog() && frame_folder) {
-    view.dialog_picture = InFolder(*frame_folder, names::kDialogPicture);
-  }
+  ReadFramePictures(files, record, view);
   audio_.Stop(kMenuClickSlot);
 
   gamedata::TextLayoutRules rules;
@@ -172,33 +158,52 @@ bool GameSession::PresentFrame(PresentMode mode) {
   dialog_action_ = gamedata::NormalizeFrameAction(record.dialog_action, frames_.size());
 
   view_ = std::move(view);
-  if (frame_folder) {
-    BuildObjects(*frame_folder);
-  }
   ++presentation_count_;
   screen_ = Screen::kFrame;
   return true;
 }
 
-std::optional<fs::path> GameSession::RandomList(const std::string& file_name) const {
-  const auto frame_folder = CurrentFrameFolder();
-  if (!frame_folder) {
-    return std::nullopt;
+std::vector<int> GameSession::ReachableFrames() const {
+  std::vector<int> frames;
+  const auto add = [&](int frame) {
+    if (frames_.Contains(frame) && std::find(frames.begin(), frames.end(), frame) == frames.end()) {
+      frames.push_back(frame);
+    }
+  };
+  if (screen_ != Screen::kFrame) {
+    return frames;
   }
-  fs::path list = InFolder(*frame_folder, file_name);
-  return gamedata::MediaFileSize(list) >= 0 ? std::optional<fs::path>(list) : std::nullopt;
+  // A hidden dialog box takes no click, on its answers neither.
+  if (view_.dialog_visible) {
+    for (const std::int32_t action : answer_actions_) {
+      add(action);
+    }
+    if (dialog_action_ >= 0) {
+      add(dialog_action_);
+    } else if (!RandomList(gamedata::RandomListFileName(gamedata::kDialogRandomTarget))) {
+      add(current_frame_ + 1);
+    }
+  }
+  for (const ObjectView& shown : view_.objects) {
+    add(shown.object.action);
+  }
+  return frames;
+}
+
+std::optional<fs::path> GameSession::RandomList(const std::string& file_name) const {
+  return CurrentFrameFiles().Find(file_name);
 }
 
 bool GameSession::ChooseRandomFrame(const std::optional<fs::path>& list) {
   if (!list) {
     return false;
   }
-  const auto lines = gamedata::ReadTextList(*list);
+  const auto lines = gamedata::TextLines::Read(*list);
   if (!lines || lines->empty()) {
     return false;
   }
   std::uniform_int_distribution<std::size_t> draw(0, lines->size() - 1);
-  const std::string& drawn = (*lines)[draw(random_)];
+  const std::string_view drawn = (*lines)[draw(random_)];
   // A name that names no frame leaves the current frame, which is then
   // presented again.
   if (const auto index = frames_.FindByName(drawn)) {
@@ -257,11 +262,12 @@ void GameSession::ClickDialog() {
 }
 
 void GameSession::PressObject(gamedata::ObjectKind kind, int number) {
-  const auto frame_folder = CurrentFrameFolder();
-  if (!frame_folder || screen_ != Screen::kFrame) {
+  const FrameFiles files = CurrentFrameFiles();
+  if (!files.has_folder() || screen_ != Screen::kFrame) {
     return;
   }
-  const std::int32_t action = gamedata::ReadSceneObject(*frame_folder, kind, number).action;
+  const std::int32_t action =
+      gamedata::ReadSceneObject(files.Ini(gamedata::ObjectFileName(kind)), kind, number).action;
   if (frames_.Contains(action)) {
     current_frame_ = action;
     GoToFrame();
@@ -333,8 +339,15 @@ void GameSession::Save() {
   save.points = points_;
   save.music_path = music_path_;
   save.values = values_;
-  const auto path = Resolve(names::kSavedGame);
-  const gamedata::Status status = save.Write(*path);
+  const fs::path path = *folder_.Resolve(names::kSavedGame);
+  // Only the game's own regular file is read back; a link, FIFO or other
+  // entry in its place is replaced by the saved game, never read from or
+  // written through.
+  auto base = folder_.Readable(path) ? gamedata::IniDocument::LoadForUpdate(path)
+                                     : std::optional<gamedata::IniDocument>(std::in_place);
+  const gamedata::Status status =
+      base ? save.Write(path, std::move(*base))
+           : gamedata::Status::Error(gamedata::UnableToWriteMessage(path));
   if (!status.ok()) {
     messages_.ShowInformation(status.message());
     return;
@@ -350,8 +363,9 @@ void GameSession::Load() {
   gamedata::SavedGame current;
   current.music_path = music_path_;
   current.values = values_;
-  const gamedata::SavedGame loaded =
-      gamedata::SavedGame::Read(*Resolve(names::kSavedGame), current);
+  const auto path = ReadablePath(names::kSavedGame);
+  const gamedata::SavedGame loaded = gamedata::SavedGame::Read(
+      path ? gamedata::IniDocument::Load(*path) : gamedata::IniDocument(), current);
   current_frame_ = loaded.frame;
   points_ = loaded.points;
   music_path_ = loaded.music_path;

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "frame_files.h"
 #include "frame_view.h"
 #include "gamedata/audio_output.h"
 #include "gamedata/game_folder.h"
@@ -62,6 +63,12 @@ class GameSession {
   // frame to present.
   bool PresentFrame(PresentMode mode);
 
+  // The frames that one click on the frame on screen leads to for certain:
+  // the answers' and the dialog's fixed targets (the next line, where the
+  // dialog has neither target nor random list) and the objects' targets.
+  // Answers first, without repeats. Random draws are not foreseen.
+  std::vector<int> ReachableFrames() const;
+
   // State.
   Screen screen() const { return screen_; }
   bool exited() const { return exited_; }
@@ -80,13 +87,15 @@ class GameSession {
   int presentation_count() const { return presentation_count_; }
 
  private:
-  std::optional<std::filesystem::path> Resolve(std::string_view format_path) const;
-  std::optional<std::filesystem::path> CurrentFrameFolder() const;
+  // A fixed file of the game when the game may read it.
+  std::optional<std::filesystem::path> ReadablePath(std::string_view format_path) const;
+  FrameFiles CurrentFrameFiles() const;
+  // Starts a file on a slot; a file that the game may not read plays
+  // nothing, as a missing one does.
+  void PlayFile(int slot, const std::optional<std::filesystem::path>& file, bool loop);
   void PlayFixed(int slot, std::string_view format_path, bool loop);
-  void ApplyVariableOperations(const std::vector<std::string>& names,
-                               const std::optional<std::filesystem::path>& frame_folder);
-  void ChooseFrameMusic(PresentMode mode, const std::optional<std::filesystem::path>& frame_folder);
-  void BuildObjects(const std::filesystem::path& frame_folder);
+  void ApplyVariableOperations(const std::vector<std::string>& names, const FrameFiles& files);
+  void ChooseFrameMusic(PresentMode mode, const FrameFiles& files);
   // Draws a frame from a random list into the current frame; false when the
   // list is missing or empty, which leaves everything as it is.
   bool ChooseRandomFrame(const std::optional<std::filesystem::path>& list);

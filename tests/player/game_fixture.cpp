@@ -4,11 +4,25 @@
 
 namespace player_testing {
 
+namespace {
+
+std::string Shown(const std::filesystem::path& file) {
+  return file.empty() ? std::string()
+                      : file.parent_path().filename().string() + "/" + file.filename().string();
+}
+
+}  // namespace
+
 void RecordingAudio::Play(int slot, const std::filesystem::path& file, bool loop) {
   log.push_back("play " + std::to_string(slot) + " " + file.filename().string());
+  if (const auto held = playing_.find(slot); held != playing_.end()) {
+    busy_plays.push_back("slot " + std::to_string(slot) + ": " + Shown(file) + " over " +
+                         Shown(held->second));
+  }
   playing_[slot] = file;
   looping_[slot] = loop;
   ++plays_[slot];
+  files.push_back(file);
 }
 
 void RecordingAudio::Stop(int slot) {
@@ -16,11 +30,13 @@ void RecordingAudio::Stop(int slot) {
   playing_.erase(slot);
 }
 
+void RecordingAudio::KeepDecoded(const std::filesystem::path& file) {
+  kept.push_back(file);
+}
+
 std::string RecordingAudio::Playing(int slot) const {
   const auto it = playing_.find(slot);
-  return it == playing_.end()
-             ? std::string()
-             : it->second.parent_path().filename().string() + "/" + it->second.filename().string();
+  return it == playing_.end() ? std::string() : Shown(it->second);
 }
 
 bool RecordingAudio::Looping(int slot) const {
@@ -33,12 +49,22 @@ int RecordingAudio::PlayCount(int slot) const {
   return it == plays_.end() ? 0 : it->second;
 }
 
+GameFixture::GameFixture() {
+  for (const char* sound :
+       {"фон", "выбор меню", "нажатие меню", "выбор диалога", "нажатие диалога"}) {
+    folder.WriteBytes(std::string("звуки/") + sound + ".mp3", "");
+  }
+}
+
 void GameFixture::SetFrames(const std::vector<std::string>& lines) {
   folder.WriteLines("Кадры.txt", lines);
   for (const auto& line : lines) {
     const std::string name = gamedata::FrameName(line);
-    if (gamedata::IsPlainPathComponent(name)) {
-      std::filesystem::create_directories(folder / ("Кадры/" + name));
+    if (!gamedata::IsPlainPathComponent(name)) {
+      continue;
+    }
+    for (const char* placeholder : {"фон.jpg", "диалог.jpg", "фон.mp3", "звук.mp3"}) {
+      folder.WriteBytes("Кадры/" + name + "/" + placeholder, "");
     }
   }
 }
@@ -64,6 +90,12 @@ player::GameSession& GameFixture::Start(std::uint32_t seed) {
                                                    messages, options);
   session_->StartUp();
   return *session_;
+}
+
+void SessionTest::TearDown() {
+  EXPECT_TRUE(game.audio.busy_plays.empty())
+      << "a sound started over one still sounding on its slot: "
+      << testing::PrintToString(game.audio.busy_plays);
 }
 
 }  // namespace player_testing

@@ -9,14 +9,13 @@ namespace {
 
 using player_testing::GameFixture;
 
-class PresentFrameTest : public testing::Test {
+class PresentFrameTest : public player_testing::SessionTest {
  protected:
   void SetUp() override {
     game.SetFrames({"Начало", "\tПодвал", "Конец"});
     game.SetDialog("Начало",
                    "[диалог]\nдиалог=Вы у двери.\nответ1=Войти\n[действия]\nочки=0\nответ1=2\n");
   }
-  GameFixture game;
 };
 
 TEST_F(PresentFrameTest, StartUpPlaysTheMenuMusicAndShowsTheMenu) {

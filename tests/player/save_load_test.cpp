@@ -10,7 +10,7 @@ namespace {
 
 using player_testing::GameFixture;
 
-class SaveLoadTest : public testing::Test {
+class SaveLoadTest : public player_testing::SessionTest {
  protected:
   void SetUp() override {
     game.SetFrames({"Пролог", "Лес", "Река"});
@@ -20,7 +20,6 @@ class SaveLoadTest : public testing::Test {
     game.WriteFrameFile("Лес", "переменные.ini", "[деньги]\nзначение=10\nдействие=2\n");
     game.WriteFrameBytes("Лес", "фон.mp3", "music");
   }
-  GameFixture game;
 };
 
 TEST_F(SaveLoadTest, SavePlayOnLoadRestoresAndAppliesTheFrameOperationsOnceMore) {
@@ -111,7 +110,9 @@ TEST_F(SaveLoadTest, LoadedMusicPathOutsideTheGameIsNotOpened) {
   EXPECT_EQ(s.current_frame(), 0);
   EXPECT_EQ(s.points(), 4);
   EXPECT_EQ(game.audio.Playing(kFrameMusicSlot), "");
-  EXPECT_EQ(game.audio.PlayCount(kFrameMusicSlot), 0);
+  for (const auto& file : game.audio.files) {
+    EXPECT_EQ(file.string().find("passwd"), std::string::npos) << file;
+  }
 }
 
 TEST_F(SaveLoadTest, NewGameEmptiesTheVariables) {

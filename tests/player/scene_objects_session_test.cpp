@@ -10,7 +10,7 @@ namespace {
 using gamedata::ObjectKind;
 using player_testing::GameFixture;
 
-class SceneObjectsSessionTest : public testing::Test {
+class SceneObjectsSessionTest : public player_testing::SessionTest {
  protected:
   void SetUp() override {
     game.SetFrames({"Комната", "Коридор", "Сад"});
@@ -23,7 +23,6 @@ class SceneObjectsSessionTest : public testing::Test {
                         "[0]\nактив=1\nx=40\ny=500\nтекст=Дверь ?деньги?\nдействие=-1\n");
     game.WriteFrameBytes("Комната", "Изображение_0.jpg", "not really a picture");
   }
-  GameFixture game;
 };
 
 TEST_F(SceneObjectsSessionTest, PicturesWithoutTheirFileAreNotShown) {
@@ -65,11 +64,23 @@ TEST_F(SceneObjectsSessionTest, PressDrawsFromTheObjectsOwnRandomList) {
   game.WriteFrameFile("Комната", "Рандом_Изображение 1.txt", "Коридор\n");
   GameSession& s = game.Start();
   s.NewGame();
+  const int before = s.presentation_count();
   s.PressObject(ObjectKind::kText, 0);
   EXPECT_EQ(s.current_frame(), 2);
+  EXPECT_EQ(s.presentation_count(), before + 1);  // the drawn frame is presented
+  EXPECT_EQ(s.view().frame, 2);
+  EXPECT_EQ(game.audio.Playing(kDialogClickSlot), "звуки/нажатие диалога.mp3");
   s.SelectFrame(0);
   s.PressObject(ObjectKind::kImage, 1);  // pressable from the session, though not shown
   EXPECT_EQ(s.current_frame(), 1);
+  EXPECT_EQ(s.view().frame, 1);
+}
+
+TEST_F(SceneObjectsSessionTest, ObjectTargetsAreForeseen) {
+  GameSession& s = game.Start();
+  s.NewGame();
+  // Image 0 leads to frame 2; the dialog, without target or list, to frame 1.
+  EXPECT_EQ(s.ReachableFrames(), (std::vector<int>{1, 2}));
 }
 
 TEST_F(SceneObjectsSessionTest, ObjectsAreRebuiltForEachFrame) {

@@ -9,7 +9,7 @@ namespace {
 
 using player_testing::GameFixture;
 
-class TransitionsTest : public testing::Test {
+class TransitionsTest : public player_testing::SessionTest {
  protected:
   void SetUp() override { game.SetFrames({"Пролог", "\tВстреча", "Глава", "\tЭпилог"}); }
   GameSession& StartAt(int frame) {
@@ -18,7 +18,6 @@ class TransitionsTest : public testing::Test {
     game.audio.Clear();
     return s;
   }
-  GameFixture game;
 };
 
 TEST_F(TransitionsTest, AnswerWithAFrameActionGoesThereWithTheClickSound) {
@@ -149,6 +148,33 @@ TEST_F(TransitionsTest, EscapeInTheMenuDoesNothingBeforeAGame) {
   s.MenuEscape();
   EXPECT_EQ(s.screen(), Screen::kMenu);
   EXPECT_EQ(s.presentation_count(), 0);
+}
+
+TEST_F(TransitionsTest, FixedTargetsOfTheFrameAreForeseen) {
+  game.SetDialog("Пролог", "[действия]\nответ1=2\nответ2=-1\nответ3=2\nответ4=9\n");
+  GameSession& s = game.Start();
+  EXPECT_TRUE(s.ReachableFrames().empty());  // no frame on screen yet
+  s.NewGame();
+  // Answer 1 (and 3) to frame 2; the dialog on to the next line; answers 2
+  // and 4 draw at random, which no one can foresee.
+  EXPECT_EQ(s.ReachableFrames(), (std::vector<int>{2, 1}));
+
+  game.SetDialog("Глава", "[действия]\nдиалог=0\n");
+  s.SelectFrame(2);
+  EXPECT_EQ(s.ReachableFrames(), (std::vector<int>{0}));
+
+  game.WriteFrameFile("Встреча", "Рандом_Диалог.txt", "Глава\n");
+  s.SelectFrame(1);
+  EXPECT_TRUE(s.ReachableFrames().empty());
+
+  s.SelectFrame(3);  // the last line: the dialog leads nowhere
+  EXPECT_TRUE(s.ReachableFrames().empty());
+
+  game.SetDialog("Пролог", "[действия]\nответ1=2\n[диалог]\nпоказывать=0\n");
+  s.SelectFrame(0);  // a hidden dialog box takes no click
+  EXPECT_TRUE(s.ReachableFrames().empty());
+  s.ReturnToMenu();
+  EXPECT_TRUE(s.ReachableFrames().empty());
 }
 
 }  // namespace

@@ -7,12 +7,16 @@ namespace gamedata {
 
 // Where the programs send their sounds: numbered slots, each holding the last
 // stream started on it. Starting a file on a slot does not stop the stream the
-// slot held before; callers stop first where they mean to replace.
+// slot held before; callers stop first where they mean to replace. An empty
+// path plays nothing and leaves the slot empty, as a missing file does.
 class AudioSink {
  public:
   virtual ~AudioSink() = default;
   virtual void Play(int slot, const std::filesystem::path& file, bool loop) = 0;
   virtual void Stop(int slot) = 0;
+  // A short sound that is played again and again (an interface sound): the
+  // output may keep it decoded. What Play does stays the same.
+  virtual void KeepDecoded(const std::filesystem::path& file) { (void)file; }
 };
 
 // `AudioOutput`: the sound device through SDL2_mixer. MP3, WAV and OGG are

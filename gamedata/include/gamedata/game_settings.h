@@ -55,6 +55,7 @@ struct SavedGame {
   // Reads a saved game; each missing key keeps what `current` holds, except
   // the frame (1) and the points (0).
   static SavedGame Read(const std::filesystem::path& path, const SavedGame& current);
+  static SavedGame Read(const IniDocument& ini, const SavedGame& current);
 };
 
 }  // namespace gamedata
