@@ -3,59 +3,168 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
+
+#include "gamedata/file_io.h"
 
 namespace gamedata {
 namespace {
 
-struct ChunkDeleter {
-  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-};
-using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+namespace fs = std::filesystem;
+
+using ChunkPtr = std::shared_ptr<Mix_Chunk>;
 
 struct MusicDeleter {
   void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
 using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
 
-// The stream a slot holds: the mixer's one streamed music, or a channel.
-struct SlotStream {
-  bool streamed = false;
-  int channel = -1;
-};
-
 constexpr int kFrequency = 44100;
 constexpr int kChannelsOut = 2;
 constexpr int kBufferSamples = 2048;
 constexpr int kInitialMixChannels = 16;
+
+// Streamed music holds little of its file at a time, but some formats are
+// read whole; a sound decoded whole is held as samples. A small file may
+// still decode into a long sound, so its length is asked for first.
+constexpr std::uint64_t kStreamedFileByteLimit = 256 * 1024 * 1024;
+constexpr std::uint64_t kDecodedFileByteLimit = 16 * 1024 * 1024;
+constexpr double kDecodedSecondsLimit = 6 * 60;  // about 64 MB of samples
+constexpr std::uint64_t kUnknownLengthByteLimit = 1024 * 1024;
+constexpr std::size_t kKeptBytesLimit = 64 * 1024 * 1024;
+
+// Which file a decoded sound came from: it is used again only while the
+// file stays the same.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  struct timespec modified {};
+
+  friend bool operator==(const FileStamp& a, const FileStamp& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
+  }
+};
+
+std::optional<FileStamp> Stamp(const fs::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return std::nullopt;
+  }
+  return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+}
+
+// A file for the mixer, opened without ever waiting on a FIFO or device.
+SDL_RWops* OpenForMixer(const fs::path& file, std::uint64_t byte_limit) {
+  const int fd = OpenRegularFile(file, byte_limit);
+  if (fd < 0) {
+    return nullptr;
+  }
+  std::FILE* const stream = ::fdopen(fd, "rb");
+  if (stream == nullptr) {
+    ::close(fd);
+    return nullptr;
+  }
+  SDL_RWops* const rw = SDL_RWFromFP(stream, SDL_TRUE);
+  if (rw == nullptr) {
+    std::fclose(stream);
+  }
+  return rw;
+}
+
+ChunkPtr DecodeWhole(const fs::path& file) {
+  const auto stamp = Stamp(file);
+  if (!stamp || stamp->size <= 0 ||
+      static_cast<std::uint64_t>(stamp->size) > kDecodedFileByteLimit) {
+    return nullptr;
+  }
+  {
+    const MusicPtr probe(Mix_LoadMUS_RW(OpenForMixer(file, kDecodedFileByteLimit), 1));
+    const double seconds = probe ? Mix_MusicDuration(probe.get()) : -1.0;
+    if (seconds > kDecodedSecondsLimit ||
+        (seconds < 0 && static_cast<std::uint64_t>(stamp->size) > kUnknownLengthByteLimit)) {
+      return nullptr;
+    }
+  }
+  Mix_Chunk* const chunk = Mix_LoadWAV_RW(OpenForMixer(file, kDecodedFileByteLimit), 1);
+  return chunk == nullptr ? nullptr : ChunkPtr(chunk, Mix_FreeChunk);
+}
+
+// What a slot holds: the mixer's one streamed music, a channel, or a sound
+// still being decoded.
+struct SlotStream {
+  enum class Kind { kStreamed, kChannel, kPending };
+  Kind kind = Kind::kChannel;
+  int channel = -1;
+  std::uint64_t job = 0;
+};
+
+// A sound to decode: for a slot, or only to keep (slot -1).
+struct DecodeJob {
+  std::uint64_t id = 0;
+  int slot = -1;
+  fs::path file;
+  bool loop = false;
+};
+
+struct KeptSound {
+  ChunkPtr chunk;  // none while it is being decoded, or when it cannot be
+  FileStamp stamp;
+};
 
 }  // namespace
 
 // Looped music is streamed from its file, so that starting a long piece costs
 // no decoding. The mixer streams one piece at a time: looped music that starts
 // while another streams, and every sound, is decoded whole and played on a
-// mixer channel of its own. A channel's decoded sound is released when the
-// channel is next used, never while the mixer may read it.
+// mixer channel of its own. That decoding happens on a worker thread, so the
+// caller never waits for it; interface sounds stay decoded once they are. A
+// channel's decoded sound is released when the channel is next used, never
+// while the mixer may read it.
 struct AudioOutput::Device {
+  std::mutex mutex;
+  std::condition_variable changed;  // a job came or a decoding ended
   bool open = false;
+  bool stopping = false;
   MusicPtr music;
   // What `music` was opened from: restarting the same unchanged file rewinds
   // the open stream instead of opening it again.
-  std::filesystem::path music_file;
-  struct timespec music_time {};
-  off_t music_size = 0;
+  fs::path music_file;
+  FileStamp music_stamp;
   std::vector<ChunkPtr> chunks;           // by mixer channel
   std::map<int, SlotStream> slot_stream;  // slot -> its last stream
+  std::map<fs::path, KeptSound> kept;
+  std::size_t kept_bytes = 0;
+  std::deque<DecodeJob> jobs;
+  std::uint64_t last_job = 0;
+  std::thread worker;
 
   ~Device() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      stopping = true;
+    }
+    changed.notify_all();
+    if (worker.joinable()) {
+      worker.join();
+    }
     if (open) {
       Mix_HaltMusic();
       music.reset();
       Mix_HaltChannel(-1);
       chunks.clear();
+      kept.clear();
       Mix_CloseAudio();
       Mix_Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -63,23 +172,21 @@ struct AudioOutput::Device {
   }
 
   // Opens `file` as the streamed music unless it is open already.
-  bool OpenMusic(const std::filesystem::path& file) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) {
+  bool OpenMusic(const fs::path& file) {
+    const auto stamp = Stamp(file);
+    if (!stamp) {
       return false;
     }
-    if (music && file == music_file && info.st_mtim.tv_sec == music_time.tv_sec &&
-        info.st_mtim.tv_nsec == music_time.tv_nsec && info.st_size == music_size) {
+    if (music && file == music_file && *stamp == music_stamp) {
       return true;
     }
-    MusicPtr opened(Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+    MusicPtr opened(Mix_LoadMUS_RW(OpenForMixer(file, kStreamedFileByteLimit), 1));
     if (!opened) {
       return false;
     }
     music = std::move(opened);  // the previous piece has ended
     music_file = file;
-    music_time = info.st_mtim;
-    music_size = info.st_size;
+    music_stamp = *stamp;
     return true;
   }
 
@@ -93,6 +200,79 @@ struct AudioOutput::Device {
     chunks.resize(std::max<std::size_t>(kInitialMixChannels, chunks.size() * 2));
     Mix_AllocateChannels(static_cast<int>(chunks.size()));
     return added;
+  }
+
+  void StartOnChannel(int slot, ChunkPtr chunk, bool loop) {
+    const int channel = FreeChannel();
+    // A slot whose stream ended on this channel must not stop the new one.
+    for (auto it = slot_stream.begin(); it != slot_stream.end();) {
+      const bool same =
+          it->second.kind == SlotStream::Kind::kChannel && it->second.channel == channel;
+      it = same ? slot_stream.erase(it) : std::next(it);
+    }
+    auto& held = chunks[static_cast<std::size_t>(channel)];
+    held = std::move(chunk);
+    if (Mix_PlayChannel(channel, held.get(), loop ? -1 : 0) == channel) {
+      slot_stream[slot] = SlotStream{SlotStream::Kind::kChannel, channel, 0};
+    }
+  }
+
+  // The kept decoded sound of `file`, while the file is unchanged.
+  ChunkPtr KeptChunk(const fs::path& file) const {
+    const auto it = kept.find(file);
+    if (it == kept.end() || !it->second.chunk) {
+      return nullptr;
+    }
+    const auto stamp = Stamp(file);
+    return stamp && *stamp == it->second.stamp ? it->second.chunk : nullptr;
+  }
+
+  void Enqueue(int slot, const fs::path& file, bool loop) {
+    DecodeJob job{++last_job, slot, file, loop};
+    if (slot >= 0) {
+      slot_stream[slot] = SlotStream{SlotStream::Kind::kPending, -1, job.id};
+    }
+    jobs.push_back(std::move(job));
+    changed.notify_all();
+  }
+
+  void Finish(const DecodeJob& job, const ChunkPtr& chunk, const std::optional<FileStamp>& stamp) {
+    const auto keep = kept.find(job.file);
+    if (keep != kept.end() && chunk && stamp) {
+      const std::size_t old_bytes = keep->second.chunk ? keep->second.chunk->alen : 0;
+      const std::size_t bytes = chunk->alen;
+      if (kept_bytes - old_bytes + bytes <= kKeptBytesLimit) {
+        kept_bytes = kept_bytes - old_bytes + bytes;
+        keep->second = KeptSound{chunk, *stamp};
+      }
+    }
+    const auto pending = slot_stream.find(job.slot);
+    if (pending == slot_stream.end() || pending->second.kind != SlotStream::Kind::kPending ||
+        pending->second.job != job.id) {
+      return;  // stopped or replaced while it was decoded
+    }
+    slot_stream.erase(pending);
+    if (chunk) {
+      StartOnChannel(job.slot, chunk, job.loop);
+    }
+  }
+
+  void Work() {
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+      changed.wait(lock, [this] { return stopping || !jobs.empty(); });
+      if (stopping) {
+        return;
+      }
+      const DecodeJob job = std::move(jobs.front());
+      jobs.pop_front();
+      lock.unlock();
+      const auto stamp = Stamp(job.file);
+      const ChunkPtr chunk = DecodeWhole(job.file);
+      lock.lock();
+      Finish(job, chunk, stamp);
+      changed.notify_all();
+    }
   }
 };
 
@@ -111,6 +291,7 @@ AudioOutput::AudioOutput() : device_(std::make_unique<Device>()) {
   }
   device_->open = true;
   device_->chunks.resize(static_cast<std::size_t>(Mix_AllocateChannels(kInitialMixChannels)));
+  device_->worker = std::thread([device = device_.get()] { device->Work(); });
 }
 
 AudioOutput::~AudioOutput() = default;
@@ -120,58 +301,75 @@ bool AudioOutput::available() const {
 }
 
 void AudioOutput::Play(int slot, const std::filesystem::path& file, bool loop) {
-  device_->slot_stream.erase(slot);
-  if (!device_->open) {
+  Device& d = *device_;
+  const std::lock_guard<std::mutex> lock(d.mutex);
+  d.slot_stream.erase(slot);
+  if (!d.open || file.empty()) {
     return;
   }
   if (loop && Mix_PlayingMusic() == 0) {
-    if (!device_->OpenMusic(file)) {
+    if (!d.OpenMusic(file)) {
       return;
     }
-    if (Mix_PlayMusic(device_->music.get(), -1) == 0) {
-      for (auto it = device_->slot_stream.begin(); it != device_->slot_stream.end();) {
-        it = it->second.streamed ? device_->slot_stream.erase(it) : std::next(it);
+    if (Mix_PlayMusic(d.music.get(), -1) == 0) {
+      for (auto it = d.slot_stream.begin(); it != d.slot_stream.end();) {
+        const bool streamed = it->second.kind == SlotStream::Kind::kStreamed;
+        it = streamed ? d.slot_stream.erase(it) : std::next(it);
       }
-      device_->slot_stream[slot] = SlotStream{true, -1};
+      d.slot_stream[slot] = SlotStream{SlotStream::Kind::kStreamed, -1, 0};
     }
     return;
   }
-  ChunkPtr chunk(Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
-  if (!chunk) {
+  if (ChunkPtr chunk = d.KeptChunk(file)) {
+    d.StartOnChannel(slot, std::move(chunk), loop);
     return;
   }
-  const int channel = device_->FreeChannel();
-  // A slot whose stream ended on this channel must not stop the new one.
-  for (auto it = device_->slot_stream.begin(); it != device_->slot_stream.end();) {
-    const bool same = !it->second.streamed && it->second.channel == channel;
-    it = same ? device_->slot_stream.erase(it) : std::next(it);
+  const auto stamp = Stamp(file);
+  if (!stamp || stamp->size <= 0) {
+    return;  // missing, special or empty: nothing to decode
   }
-  auto& held = device_->chunks[static_cast<std::size_t>(channel)];
-  held = std::move(chunk);
-  if (Mix_PlayChannel(channel, held.get(), loop ? -1 : 0) == channel) {
-    device_->slot_stream[slot] = SlotStream{false, channel};
-  }
+  d.Enqueue(slot, file, loop);
 }
 
 void AudioOutput::Stop(int slot) {
-  const auto it = device_->slot_stream.find(slot);
-  if (it == device_->slot_stream.end()) {
+  Device& d = *device_;
+  const std::lock_guard<std::mutex> lock(d.mutex);
+  const auto it = d.slot_stream.find(slot);
+  if (it == d.slot_stream.end()) {
     return;
   }
-  if (it->second.streamed) {
+  if (it->second.kind == SlotStream::Kind::kStreamed) {
     Mix_HaltMusic();
-  } else {
+  } else if (it->second.kind == SlotStream::Kind::kChannel) {
     Mix_HaltChannel(it->second.channel);
   }
-  device_->slot_stream.erase(it);
+  d.slot_stream.erase(it);
+}
+
+void AudioOutput::KeepDecoded(const std::filesystem::path& file) {
+  Device& d = *device_;
+  const std::lock_guard<std::mutex> lock(d.mutex);
+  if (!d.open || d.kept.count(file) != 0) {
+    return;
+  }
+  d.kept.emplace(file, KeptSound{});
+  d.Enqueue(-1, file, false);
 }
 
 bool AudioOutput::IsPlaying(int slot) const {
-  const auto it = device_->slot_stream.find(slot);
-  if (it == device_->slot_stream.end()) {
+  Device& d = *device_;
+  std::unique_lock<std::mutex> lock(d.mutex);
+  // A sound still being decoded is as good as started: wait for the outcome.
+  d.changed.wait(lock, [&] {
+    const auto it = d.slot_stream.find(slot);
+    return it == d.slot_stream.end() || it->second.kind != SlotStream::Kind::kPending;
+  });
+  const auto it = d.slot_stream.find(slot);
+  if (it == d.slot_stream.end()) {
     return false;
   }
-  return it->second.streamed ? Mix_PlayingMusic() != 0 : Mix_Playing(it->second.channel) != 0;
+  return it->second.kind == SlotStream::Kind::kStreamed ? Mix_PlayingMusic() != 0
+                                                        : Mix_Playing(it->second.channel) != 0;
 }
 
 }  // namespace gamedata

@@ -1,6 +1,8 @@
 #include "gamedata/audio_output.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -19,8 +21,7 @@ namespace fs = std::filesystem;
 const fs::path kData = RAZVILKA_TEST_DATA_DIR;
 
 // A mono 16-bit WAV file of `millis` milliseconds of a square wave.
-std::string WavBytes(int millis) {
-  const std::uint32_t rate = 22050;
+std::string WavBytes(int millis, std::uint32_t rate = 22050) {
   const std::uint32_t samples = rate * static_cast<std::uint32_t>(millis) / 1000;
   std::string bytes;
   const auto put = [&](std::uint32_t value, int size) {
@@ -143,6 +144,66 @@ TEST_F(AudioOutputTest, StoppingAnEmptyOrFinishedSlotDoesNothing) {
   audio_->Play(5, folder_ / "short.mp3", true);  // may reuse the finished channel
   audio_->Stop(4);
   EXPECT_TRUE(audio_->IsPlaying(5));
+}
+
+TEST_F(AudioOutputTest, SpecialFilesAreNeverWaitedOn) {
+  ASSERT_EQ(::mkfifo((folder_ / "fifo.mp3").c_str(), 0644), 0);
+  for (const bool loop : {false, true}) {
+    audio_->Play(0, folder_ / "fifo.mp3", loop);
+    EXPECT_FALSE(audio_->IsPlaying(0)) << loop;
+  }
+  audio_->Play(1, "/dev/zero", false);
+  EXPECT_FALSE(audio_->IsPlaying(1));
+  audio_->Play(2, fs::path(), false);
+  EXPECT_FALSE(audio_->IsPlaying(2));
+}
+
+// Decoded whole, a sound is held as samples: a long one (here 7 minutes at
+// a low rate, a small file) is not decoded, though it may still stream.
+TEST_F(AudioOutputTest, ASoundTooLongToHoldIsNotDecoded) {
+  folder_.WriteBytes("long.wav", WavBytes(7 * 60 * 1000, 2000));
+  audio_->Play(0, folder_ / "short.mp3", true);  // the stream is taken
+  audio_->Play(1, folder_ / "long.wav", false);
+  EXPECT_FALSE(audio_->IsPlaying(1));
+  audio_->Play(2, folder_ / "long.wav", true);
+  EXPECT_FALSE(audio_->IsPlaying(2));
+  audio_->Stop(0);
+  audio_->Play(3, folder_ / "long.wav", true);  // streamed, it plays
+  EXPECT_TRUE(audio_->IsPlaying(3));
+
+  folder_.WriteBytes("big.wav", WavBytes(100));
+  ASSERT_EQ(::truncate((folder_ / "big.wav").c_str(), 17 * 1024 * 1024), 0);
+  audio_->Play(4, folder_ / "big.wav", false);
+  EXPECT_FALSE(audio_->IsPlaying(4));
+}
+
+TEST_F(AudioOutputTest, KeptSoundsPlayAgainAndFollowChangesOfTheirFile) {
+  const fs::path click = folder_ / "click.mp3";
+  folder_.WriteBytes("click.mp3", WavBytes(300));
+  audio_->KeepDecoded(click);
+  audio_->KeepDecoded(click);
+  for (int round = 0; round < 3; ++round) {
+    audio_->Stop(6);
+    audio_->Play(6, click, false);
+    EXPECT_TRUE(audio_->IsPlaying(6)) << round;
+  }
+  // The same name with other content: the kept sound is no longer it.
+  audio_->Stop(6);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a new modification time
+  folder_.WriteBytes("click.mp3", std::string(4096, '\x5A'));
+  audio_->Play(6, click, false);
+  EXPECT_FALSE(audio_->IsPlaying(6));
+}
+
+TEST_F(AudioOutputTest, AStopBeforeTheDecodingEndsKeepsTheSoundSilent) {
+  folder_.WriteBytes("long.wav", WavBytes(3000));
+  audio_->Play(0, folder_ / "long.wav", false);
+  audio_->Stop(0);
+  EXPECT_FALSE(audio_->IsPlaying(0));
+  // Whatever was decoded for slot 0 must not start now on slot 0's behalf.
+  audio_->Play(1, folder_ / "short.mp3", false);
+  ASSERT_TRUE(audio_->IsPlaying(1));
+  EXPECT_FALSE(audio_->IsPlaying(0));
 }
 
 TEST_F(AudioOutputTest, LeavesTheStopSignalsToTheProgram) {

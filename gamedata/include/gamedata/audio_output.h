@@ -21,8 +21,11 @@ class AudioSink {
 
 // `AudioOutput`: the sound device through SDL2_mixer. MP3, WAV and OGG are
 // recognised from the content, whatever the file is called. A missing,
-// zero-length or unplayable file leaves the slot empty and plays nothing. If
-// the device cannot be opened every later call does nothing. One per program.
+// zero-length, special (FIFO, device) or unplayable file leaves the slot empty
+// and plays nothing, and so does one past the limits that keep a hostile file
+// harmless. Sounds that are not streamed are decoded on a worker thread, so
+// Play returns at once; KeepDecoded sounds play from memory. If the device
+// cannot be opened every later call does nothing. One per program.
 class AudioOutput final : public AudioSink {
  public:
   AudioOutput();
@@ -33,7 +36,9 @@ class AudioOutput final : public AudioSink {
   bool available() const;
   void Play(int slot, const std::filesystem::path& file, bool loop) override;
   void Stop(int slot) override;
-  // Whether the stream that the slot holds is still sounding.
+  void KeepDecoded(const std::filesystem::path& file) override;
+  // Whether the stream that the slot holds is still sounding; a sound still
+  // being decoded is waited for.
   bool IsPlaying(int slot) const;
 
  private:
