@@ -1,0 +1,7 @@
+#include "text_panel.h"
+
+namespace editor {
+
+TextPanel::TextPanel(QWidget* parent) : PropertyPanel(PanelId::kText, parent) {}
+
+}  // namespace editor
