@@ -4,4 +4,8 @@ namespace editor {
 
 KadrPanel::KadrPanel(QWidget* parent) : PropertyPanel(PanelId::kFrame, parent) {}
 
+void KadrPanel::ShowFrame(const FrameDescription& frame) {
+  (void)frame;
+}
+
 }  // namespace editor

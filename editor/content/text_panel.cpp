@@ -4,4 +4,8 @@ namespace editor {
 
 TextPanel::TextPanel(QWidget* parent) : PropertyPanel(PanelId::kText, parent) {}
 
+void TextPanel::ShowFrame(const FrameDescription& frame) {
+  (void)frame;
+}
+
 }  // namespace editor

@@ -4,4 +4,8 @@ namespace editor {
 
 ObjectsPanel::ObjectsPanel(QWidget* parent) : PropertyPanel(PanelId::kObjects, parent) {}
 
+void ObjectsPanel::ShowFrame(const FrameDescription& frame) {
+  (void)frame;
+}
+
 }  // namespace editor

@@ -5,13 +5,19 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "actions_panel.h"
 #include "editor_main_window.h"
+#include "frame_loader.h"
 #include "frame_stage.h"
 #include "frame_tree_view.h"
 #include "frame_window.h"
+#include "kadr_panel.h"
 #include "message_window.h"
 #include "messages.h"
+#include "objects_panel.h"
+#include "picture_manager_window.h"
 #include "qt_support.h"
+#include "text_panel.h"
 #include "workspace.h"
 
 namespace editor {
@@ -33,8 +39,15 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   const auto preferences_file = workspace_.installation().preferences();
   main_window_ =
       std::make_unique<EditorMainWindow>(EditorPreferences::Load(preferences_file), colours_);
+  picture_manager_ = std::make_unique<PictureManagerWindow>(main_window_.get());
   message_window_ = std::make_unique<MessageWindow>(main_window_.get());
   frame_window_ = std::make_unique<FrameWindow>();
+
+  // `LoadFrame` fills the panels in this order, then the frame's objects.
+  frame_loader_ = std::make_unique<FrameLoader>(
+      workspace_, *frame_window_,
+      std::vector<FrameContentView*>{&main_window_->objects_panel(), &main_window_->kadr_panel(),
+                                     &main_window_->text_panel(), &main_window_->actions_panel()});
   ConnectMenus();
   ConnectWorkspace();
 }

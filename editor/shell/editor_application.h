@@ -10,9 +10,11 @@
 namespace editor {
 
 class EditorMainWindow;
+class FrameLoader;
 class FrameWindow;
 class MessageWindow;
 class Messenger;
+class PictureManagerWindow;
 class Workspace;
 
 // Builds the editor's windows and ties them to the documents: windows report
@@ -32,6 +34,8 @@ class EditorApplication : public QObject {
   EditorMainWindow& main_window() { return *main_window_; }
   FrameWindow& frame_window() { return *frame_window_; }
   MessageWindow& message_window() { return *message_window_; }
+  PictureManagerWindow& picture_manager() { return *picture_manager_; }
+  FrameLoader& frame_loader() { return *frame_loader_; }
   Messenger& messenger();
   const gamedata::ColourResolver& colours() const { return colours_; }
 
@@ -60,9 +64,13 @@ class EditorApplication : public QObject {
   Workspace& workspace_;
   gamedata::AudioSink& audio_;
   gamedata::ColourResolver colours_;
+  // The windows, in the order they are made; all live until the program ends.
   std::unique_ptr<EditorMainWindow> main_window_;
+  std::unique_ptr<PictureManagerWindow> picture_manager_;
   std::unique_ptr<MessageWindow> message_window_;
   std::unique_ptr<FrameWindow> frame_window_;
+  // What ties the windows to the documents.
+  std::unique_ptr<FrameLoader> frame_loader_;
 };
 
 }  // namespace editor
