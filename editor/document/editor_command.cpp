@@ -1,0 +1,71 @@
+#include "editor_command.h"
+
+namespace editor {
+
+using gamedata::Status;
+
+namespace {
+
+constexpr int kMergingEditId = 0x52617a;  // any id shared by all mergeable file edits
+
+}  // namespace
+
+EditorCommand::EditorCommand(const QString& text, ChangeScope scope)
+    : QUndoCommand(text), scope_(std::move(scope)) {}
+
+void EditorCommand::redo() {
+  // The stack redoes a command as it is pushed; Execute() has done it then.
+  if (!executed_) {
+    executed_ = true;
+    return;
+  }
+  const Status status = Redo();
+  if (restored_) {
+    restored_(scope_, status);
+  }
+}
+
+void EditorCommand::undo() {
+  const Status status = Undo();
+  if (restored_) {
+    restored_(scope_, status);
+  }
+}
+
+FileEditCommand::FileEditCommand(const QString& text, ChangeScope scope,
+                                 std::vector<std::filesystem::path> files, Edit edit)
+    : EditorCommand(text, std::move(scope)), files_(std::move(files)), edit_(std::move(edit)) {}
+
+Status FileEditCommand::Execute() {
+  before_ = TakeSnapshots(files_);
+  if (Status done = edit_(); !done.ok()) {
+    // Whatever part of the edit got written is taken back.
+    (void)RestoreSnapshots(before_);
+    return done;
+  }
+  after_ = TakeSnapshots(files_);
+  return Status::Ok();
+}
+
+int FileEditCommand::id() const {
+  return merge_key_.empty() ? -1 : kMergingEditId;
+}
+
+bool FileEditCommand::mergeWith(const QUndoCommand* other) {
+  const auto* next = dynamic_cast<const FileEditCommand*>(other);
+  if (next == nullptr || next->merge_key_ != merge_key_ || next->files_ != files_) {
+    return false;
+  }
+  after_ = next->after_;
+  return true;
+}
+
+Status FileEditCommand::Undo() {
+  return RestoreSnapshots(before_);
+}
+
+Status FileEditCommand::Redo() {
+  return RestoreSnapshots(after_);
+}
+
+}  // namespace editor

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <QUndoCommand>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "file_snapshot.h"
+#include "gamedata/status.h"
+
+namespace editor {
+
+// What an edit changed, so that the windows showing it can be refreshed after
+// an undo or a redo.
+struct ChangeScope {
+  bool frame_tree = false;  // the tree and "Кадры.txt"
+  bool project = false;     // project-wide files: variables, settings, menu, sounds
+  std::string frame;        // name of the frame whose files changed, or empty
+};
+
+// One edit of the open project, on the undo stack. It is carried out at once
+// by Execute(), which writes every file it changes; undo() puts the files
+// back as they were and redo() as the edit left them.
+class EditorCommand : public QUndoCommand {
+ public:
+  using RestoredHandler = std::function<void(const ChangeScope&, const gamedata::Status&)>;
+
+  EditorCommand(const QString& text, ChangeScope scope);
+
+  // Carries the edit out the first time. A failed edit leaves the files as
+  // they were; the command is then dropped.
+  virtual gamedata::Status Execute() = 0;
+
+  // Whether the edit changed anything; one that did not is not kept.
+  virtual bool HasEffect() const { return true; }
+
+  const ChangeScope& scope() const { return scope_; }
+  // Told after every undo and every redo but the first, with its outcome.
+  void SetRestoredHandler(RestoredHandler handler) { restored_ = std::move(handler); }
+
+  void redo() final;
+  void undo() final;
+
+ protected:
+  virtual gamedata::Status Undo() = 0;
+  virtual gamedata::Status Redo() = 0;
+
+ private:
+  ChangeScope scope_;
+  RestoredHandler restored_;
+  bool executed_ = false;
+};
+
+// An edit of a known set of files, undone and redone byte for byte from
+// snapshots taken before and after it.
+class FileEditCommand : public EditorCommand {
+ public:
+  using Edit = std::function<gamedata::Status()>;
+
+  FileEditCommand(const QString& text, ChangeScope scope, std::vector<std::filesystem::path> files,
+                  Edit edit);
+
+  gamedata::Status Execute() override;
+  bool HasEffect() const override { return before_ != after_; }
+
+  // Consecutive edits with the same key (typing into one field) become one
+  // undo step.
+  void SetMergeKey(std::string key) { merge_key_ = std::move(key); }
+  int id() const override;
+  bool mergeWith(const QUndoCommand* other) override;
+
+  const std::vector<FileSnapshot>& before() const { return before_; }
+  const std::vector<FileSnapshot>& after() const { return after_; }
+
+ protected:
+  gamedata::Status Undo() override;
+  gamedata::Status Redo() override;
+
+ private:
+  std::vector<std::filesystem::path> files_;
+  Edit edit_;
+  std::vector<FileSnapshot> before_;
+  std::vector<FileSnapshot> after_;
+  std::string merge_key_;
+};
+
+}  // namespace editor

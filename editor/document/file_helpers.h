@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+#include "gamedata/status.h"
+
+namespace editor {
+
+// The editor's file helpers. Each reports what failed, with the path and the
+// system's reason, instead of carrying on silently.
+
+// Copies a file over `destination` (atomically) and gives the copy the
+// source's modification time. Only regular files are copied: a link or a
+// device is refused.
+gamedata::Status CopyFileKeepDate(const std::filesystem::path& source,
+                                  const std::filesystem::path& destination);
+
+// Removes a folder with everything in it. Links inside are removed, never
+// followed.
+gamedata::Status DeleteFolderTree(const std::filesystem::path& folder);
+
+// Creates every missing folder along `path`.
+gamedata::Status ForceFolderPath(const std::filesystem::path& path);
+
+// Copies every file and folder of `source` into `destination`, keeping the
+// dates; an existing file of the same name is replaced. Links are skipped,
+// so nothing outside `source` is copied.
+gamedata::Status CopyFolderContents(const std::filesystem::path& source,
+                                    const std::filesystem::path& destination);
+
+// Renames a folder within its parent. Refuses to replace an existing entry.
+gamedata::Status RenameFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The message of a failed file operation: what, the path and the reason.
+std::string FileProblem(std::string_view what, const std::filesystem::path& path,
+                        const std::error_code& error);
+
+}  // namespace editor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamedata/status.h"
+
+namespace editor {
+
+// What a file held at one moment: its bytes, or that it did not exist.
+struct FileSnapshot {
+  std::filesystem::path path;
+  std::optional<std::string> bytes;
+
+  static FileSnapshot Take(const std::filesystem::path& path);
+  // Puts the file back as it was: the same bytes, written atomically, or no
+  // file at all.
+  gamedata::Status Restore() const;
+
+  friend bool operator==(const FileSnapshot& a, const FileSnapshot& b) {
+    return a.path == b.path && a.bytes == b.bytes;
+  }
+};
+
+std::vector<FileSnapshot> TakeSnapshots(const std::vector<std::filesystem::path>& paths);
+// Restores every snapshot; stops at the first failure and says why.
+gamedata::Status RestoreSnapshots(const std::vector<FileSnapshot>& snapshots);
+
+}  // namespace editor

@@ -1,0 +1,45 @@
+#include "frame_description.h"
+
+#include "gamedata/game_folder.h"
+#include "picture_file.h"
+#include "project.h"
+
+namespace editor {
+
+namespace fs = std::filesystem;
+namespace names = gamedata::names;
+
+FrameDescription DescribeFrame(const Project& project, int index,
+                               const gamedata::ObjectFont& font_default) {
+  FrameDescription frame;
+  frame.tree_lines = project.tree().Lines();
+  const auto folder = project.FrameFolder(index);
+  if (!folder) {
+    return frame;
+  }
+  frame.index = index;
+  frame.name = project.tree().item(index).name;
+  frame.path = project.FramePath(index);
+  frame.folder = *folder;
+  frame.record = gamedata::DialogRecord::Load(gamedata::FindEntry(*folder, names::kDialogRecord));
+  frame.background = imaging::LoadPicture(gamedata::FindEntry(*folder, names::kBackgroundPicture));
+  frame.dialog = imaging::LoadPicture(gamedata::FindEntry(*folder, names::kDialogPicture));
+  gamedata::LoadSceneObjects(
+      *folder,
+      [&](const gamedata::SceneObject& object) {
+        DescribedObject described{object, {}, false};
+        if (object.kind == gamedata::ObjectKind::kImage) {
+          const fs::path picture =
+              gamedata::FindEntry(*folder, gamedata::ObjectPictureFileName(object.number));
+          described.picture_file = gamedata::MediaFileSize(picture) >= 0;
+          if (described.picture_file) {
+            described.picture = imaging::LoadPicture(picture);
+          }
+        }
+        frame.objects.push_back(std::move(described));
+      },
+      font_default);
+  return frame;
+}
+
+}  // namespace editor

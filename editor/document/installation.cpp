@@ -1,0 +1,101 @@
+#include "installation.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "file_helpers.h"
+#include "gamedata/game_folder.h"
+#include "names.h"
+
+namespace editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What follows the installation at every start: the templates and the help,
+// never what the author made or set.
+bool IsTemplate(const fs::path& relative) {
+  auto part = relative.begin();
+  if (part == relative.end()) {
+    return false;
+  }
+  const std::string first = part->string();
+  if (first == install_names::kPicturesFolder || first == install_names::kHelpFolder) {
+    return true;
+  }
+  if (first != install_names::kSystemFolder || ++part == relative.end()) {
+    return false;
+  }
+  const std::string second = part->string();
+  return second != "настройки.ini" && second != "Удалённые кадры";
+}
+
+bool RefreshTemplates(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  bool ok = true;
+  for (auto it = fs::recursive_directory_iterator(from, error);
+       !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    const fs::path relative = fs::relative(it->path(), from, error);
+    if (error || !IsTemplate(relative) || !it->is_regular_file(error)) {
+      continue;
+    }
+    const fs::path target = to / relative;
+    fs::create_directories(target.parent_path(), error);
+    ok = CopyFileKeepDate(it->path(), target).ok() && ok;
+  }
+  return ok && !error;
+}
+
+}  // namespace
+
+bool FolderIsWritable(const fs::path& folder) {
+  std::error_code error;
+  const fs::path probe = folder / ".razvilka-write-test";
+  if (!fs::is_directory(folder, error)) {
+    return false;
+  }
+  {
+    FILE* file = std::fopen(probe.c_str(), "wb");
+    if (file == nullptr) {
+      return false;
+    }
+    std::fclose(file);
+  }
+  fs::remove(probe, error);
+  return true;
+}
+
+Installation Installation::Locate(const fs::path& executable_folder, const fs::path& user_folder,
+                                  std::string* problem) {
+  if (FolderIsWritable(executable_folder)) {
+    return Installation(executable_folder);
+  }
+  const Installation user(user_folder);
+  std::error_code error;
+  fs::create_directories(user_folder, error);
+  const bool first_start = !fs::exists(user.project_list(), error);
+  if (first_start) {
+    const gamedata::Status copied = CopyFolderContents(executable_folder, user_folder);
+    if (!copied.ok() && problem != nullptr) {
+      *problem = copied.message();
+    }
+  } else if (!RefreshTemplates(executable_folder, user_folder) && problem != nullptr) {
+    *problem = "Не удалось обновить шаблоны в папке " + user_folder.string();
+  }
+  return user;
+}
+
+fs::path Installation::Path(std::string_view format_path) const {
+  const auto resolved = gamedata::GameFolder(root_).Resolve(format_path);
+  return resolved ? *resolved : root_ / fs::path(std::string(format_path));
+}
+
+std::optional<fs::path> Installation::GameFolder(std::string_view project_name) const {
+  if (!IsPlainFolderName(project_name)) {
+    return std::nullopt;
+  }
+  return games_folder() / fs::path(std::string(project_name));
+}
+
+}  // namespace editor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace editor::messages {
+
+// Texts the editor shows, in its message window or in a message box.
+inline constexpr std::string_view kNoProjectName = "Нужно ввести имя проекта!";
+inline constexpr std::string_view kProjectExists = "Проект с таким именем уже существует!";
+inline constexpr std::string_view kBadProjectName =
+    "Имя проекта не может быть пустым, быть «.» или «..», содержать «/», «\\» или управляющие "
+    "знаки, начинаться или заканчиваться пробелом!";
+inline constexpr std::string_view kChooseProjectToDelete = "Выберите проект для удаления!";
+inline constexpr std::string_view kProjectIsOpen =
+    "Невозможно удалить, проект открыт в конструкторе!";
+inline constexpr std::string_view kNoFrameSelected = "Кадр не выбран!";
+inline constexpr std::string_view kNoProjectOpen = "Проект не открыт!";
+inline constexpr std::string_view kNoFrames = "Отсутствуют кадры!";
+inline constexpr std::string_view kBadFrameName =
+    "Кадр с таким именем уже существует или есть  недопустимый знак!";
+inline constexpr std::string_view kSubframeNeedsFrame = "Подкадр может быть создан ТОЛЬКО в кадре!";
+
+}  // namespace editor::messages

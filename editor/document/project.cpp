@@ -1,0 +1,67 @@
+#include "project.h"
+
+#include "installation.h"
+#include "names.h"
+
+namespace editor {
+
+namespace fs = std::filesystem;
+namespace names = gamedata::names;
+
+Project::OpenResult Project::Open(const Installation& installation, const std::string& name) {
+  OpenResult result;
+  const auto folder = installation.GameFolder(name);
+  if (!folder) {
+    result.problem = "Имя проекта «" + name + "» не может быть именем папки.";
+    return result;
+  }
+  Project project(name, *folder);
+  result.problem = project.ReloadTree();
+  project.ReloadSettings();
+  result.project = std::move(project);
+  return result;
+}
+
+fs::path Project::Path(std::string_view format_path) const {
+  const auto resolved = game_folder().Resolve(format_path);
+  return resolved ? *resolved : folder_ / fs::path(std::string(format_path));
+}
+
+fs::path Project::frame_list_path() const {
+  return Path(names::kFrameList);
+}
+
+std::string Project::ReloadTree() {
+  FrameTree::ReadResult read = FrameTree::Load(frame_list_path());
+  tree_ = std::move(read.tree);
+  return read.problem;
+}
+
+void Project::ReloadSettings() {
+  settings_ = gamedata::GameSettings::Load(game_folder());
+}
+
+std::vector<std::string> Project::VariableNames() const {
+  return gamedata::LoadVariableNames(game_folder());
+}
+
+std::string Project::FramePath(int index) const {
+  return index >= 0 && index < tree_.size() ? gamedata::FrameFolderPath(tree_.item(index).name)
+                                            : std::string();
+}
+
+std::optional<fs::path> Project::FrameFolder(int index) const {
+  if (index < 0 || index >= tree_.size()) {
+    return std::nullopt;
+  }
+  return FrameFolder(tree_.item(index).name);
+}
+
+std::optional<fs::path> Project::FrameFolder(std::string_view name) const {
+  if (!IsPlainFolderName(name)) {
+    return std::nullopt;
+  }
+  return Path(names::kFramesFolder) / fs::path(std::string(name));
+}
+
+}  // namespace editor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame_tree.h"
+#include "gamedata/game_folder.h"
+#include "gamedata/game_settings.h"
+
+namespace editor {
+
+class Installation;
+
+// The open project: its game folder, its frame tree, and the game settings
+// that the editor shows.
+class Project {
+ public:
+  struct OpenResult;
+
+  // Opening never fails as a whole: a missing frame list is an empty tree, a
+  // list that cannot be read to its end keeps what was read and says so.
+  static OpenResult Open(const Installation& installation, const std::string& name);
+
+  Project(std::string name, std::filesystem::path folder)
+      : name_(std::move(name)), folder_(std::move(folder)) {}
+
+  const std::string& name() const { return name_; }
+  const std::filesystem::path& folder() const { return folder_; }
+  gamedata::GameFolder game_folder() const { return gamedata::GameFolder(folder_); }
+  // Host path of a path in the format's spelling inside the game folder.
+  std::filesystem::path Path(std::string_view format_path) const;
+  std::filesystem::path frame_list_path() const;
+
+  FrameTree& tree() { return tree_; }
+  const FrameTree& tree() const { return tree_; }
+  // Reads "Кадры.txt" again, as after an undo; returns the reading problem.
+  std::string ReloadTree();
+
+  const gamedata::GameSettings& settings() const { return settings_; }
+  void ReloadSettings();
+
+  std::vector<std::string> VariableNames() const;
+
+  // "Кадры\" + name: the frame's folder in the format's spelling.
+  std::string FramePath(int index) const;
+  // Host folder of a frame; nothing when the index names no frame or its
+  // name is no plain folder name.
+  std::optional<std::filesystem::path> FrameFolder(int index) const;
+  std::optional<std::filesystem::path> FrameFolder(std::string_view name) const;
+
+ private:
+  std::string name_;
+  std::filesystem::path folder_;
+  FrameTree tree_;
+  gamedata::GameSettings settings_;
+};
+
+struct Project::OpenResult {
+  std::optional<Project> project;  // nothing when the name leads nowhere
+  std::string problem;             // what went wrong while reading, or empty
+};
+
+}  // namespace editor

@@ -1,0 +1,110 @@
+#include "workspace.h"
+
+namespace editor {
+
+namespace fs = std::filesystem;
+using gamedata::Status;
+
+Workspace::Workspace(Installation installation, QObject* parent)
+    : QObject(parent), installation_(std::move(installation)) {
+  state_.editor_dir = installation_.root();
+  ReloadProjects();
+}
+
+void Workspace::ReloadProjects() {
+  projects_ = ProjectList::Load(installation_.project_list());
+  emit projectListChanged();
+}
+
+std::string Workspace::OpenProject(const std::string& name) {
+  Project::OpenResult opened = Project::Open(installation_, name);
+  if (!opened.project) {
+    return opened.problem;
+  }
+  // Edits of one project are not undone in another.
+  undo_stack_.clear();
+  project_ = std::move(opened.project);
+  state_.open_project_name = name;
+  state_.selected_frame = -1;
+  state_.selected_frame_path.clear();
+  emit projectOpened();
+  return opened.problem;
+}
+
+void Workspace::CloseProject() {
+  undo_stack_.clear();
+  project_.reset();
+  state_.open_project_name.clear();
+  state_.selected_frame = -1;
+  state_.selected_frame_path.clear();
+  emit projectClosed();
+}
+
+void Workspace::SelectFrame(int index) {
+  if (!project_ || index < 0 || index >= project_->tree().size()) {
+    state_.selected_frame = -1;
+    state_.selected_frame_path.clear();
+  } else {
+    state_.selected_frame = index;
+    state_.selected_frame_path = project_->FramePath(index);
+  }
+  EndMerging();
+  emit frameSelected(state_.selected_frame);
+}
+
+std::optional<fs::path> Workspace::selected_frame_folder() const {
+  return project_ ? project_->FrameFolder(state_.selected_frame) : std::nullopt;
+}
+
+FrameDescription Workspace::DescribeSelectedFrame() const {
+  return project_ ? DescribeFrame(*project_, state_.selected_frame, object_font_default_)
+                  : FrameDescription();
+}
+
+Status Workspace::Run(std::unique_ptr<EditorCommand> command) {
+  if (Status done = command->Execute(); !done.ok()) {
+    return done;
+  }
+  if (!command->HasEffect()) {
+    return Status::Ok();
+  }
+  command->SetRestoredHandler(
+      [this](const ChangeScope& scope, const Status& status) { OnRestored(scope, status); });
+  undo_stack_.push(command.release());
+  return Status::Ok();
+}
+
+std::string Workspace::MergeKey(std::string_view field) const {
+  return std::string(field) + "#" + std::to_string(merge_generation_);
+}
+
+void Workspace::OnRestored(const ChangeScope& scope, const Status& status) {
+  EndMerging();
+  if (!status.ok()) {
+    emit problem(QString::fromStdString(status.message()));
+  }
+  if (!project_) {
+    return;
+  }
+  if (scope.project) {
+    project_->ReloadSettings();
+    emit projectFilesChanged();
+  }
+  if (scope.frame_tree) {
+    const std::string selected =
+        state_.selected_frame >= 0 ? project_->tree().item(state_.selected_frame).name : "";
+    project_->ReloadTree();
+    emit frameTreeChanged();
+    const auto again = project_->tree().Find(scope.frame.empty() ? selected : scope.frame);
+    SelectFrame(again ? *again : (project_->tree().empty() ? -1 : 0));
+    return;
+  }
+  if (!scope.frame.empty()) {
+    // Show the frame whose files came back, so the author sees the undo.
+    if (const auto index = project_->tree().Find(scope.frame)) {
+      SelectFrame(*index);
+    }
+  }
+}
+
+}  // namespace editor

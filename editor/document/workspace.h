@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QObject>
+#include <QUndoStack>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "editor_command.h"
+#include "editor_state.h"
+#include "frame_description.h"
+#include "gamedata/scene_objects.h"
+#include "installation.h"
+#include "project.h"
+#include "project_list.h"
+
+namespace editor {
+
+// The editor's documents: the installation with its project list, the open
+// project and the selected frame, and the one undo stack through which every
+// edit of the project goes. Windows read from it and hand it commands; they
+// never touch files themselves.
+class Workspace : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Workspace(Installation installation, QObject* parent = nullptr);
+
+  const Installation& installation() const { return installation_; }
+  const EditorState& state() const { return state_; }
+
+  // Projects.
+  ProjectList& projects() { return projects_; }
+  const ProjectList& projects() const { return projects_; }
+  void ReloadProjects();
+
+  // `OpenProject`: opens a listed project in place of the open one, selecting
+  // nothing; returns what went wrong while reading it (empty when nothing).
+  std::string OpenProject(const std::string& name);
+  // `CloseProject`.
+  void CloseProject();
+  bool has_project() const { return project_.has_value(); }
+  Project& project() { return *project_; }
+  const Project& project() const { return *project_; }
+
+  // The selected frame (-1: none); selecting sets `SelectedFramePath`.
+  void SelectFrame(int index);
+  int selected_frame() const { return state_.selected_frame; }
+  std::optional<std::filesystem::path> selected_frame_folder() const;
+  FrameDescription DescribeSelectedFrame() const;
+
+  // The font a new text object starts with, and the default of a text
+  // object's missing font keys: the font dialog's last choice.
+  const gamedata::ObjectFont& object_font_default() const { return object_font_default_; }
+  void SetObjectFontDefault(const gamedata::ObjectFont& font) { object_font_default_ = font; }
+
+  // Carries a command out and keeps it on the undo stack; a command that
+  // fails is dropped and its message returned, and one that changed nothing
+  // is dropped too.
+  gamedata::Status Run(std::unique_ptr<EditorCommand> command);
+  QUndoStack& undo_stack() { return undo_stack_; }
+
+  // Typing into one field merges into one undo step until the author turns
+  // to another control, which ends the run.
+  std::string MergeKey(std::string_view field) const;
+  void EndMerging() { ++merge_generation_; }
+
+ signals:
+  void projectListChanged();
+  void projectOpened();
+  void projectClosed();
+  void frameTreeChanged();
+  void frameSelected(int index);
+  // Project-wide files changed by an undo or redo: variables, settings, menu.
+  void projectFilesChanged();
+  // An undo or redo could not put a file back.
+  void problem(const QString& message);
+
+ private:
+  void OnRestored(const ChangeScope& scope, const gamedata::Status& status);
+
+  Installation installation_;
+  EditorState state_;
+  ProjectList projects_;
+  std::optional<Project> project_;
+  gamedata::ObjectFont object_font_default_;
+  QUndoStack undo_stack_;
+  int merge_generation_ = 0;
+};
+
+}  // namespace editor

@@ -1,0 +1,39 @@
+// The editor: builds games as folders of frames, in the installation beside
+// its executable (or in the user's data folder when that one is read-only).
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include "editor_application.h"
+#include "editor_main_window.h"
+#include "gamedata/audio_output.h"
+#include "installation.h"
+#include "qt_support.h"
+#include "workspace.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("razvilka-editor"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  stage::InstallFontFallbacks();
+
+  const std::filesystem::path executable_folder =
+      QFileInfo(QCoreApplication::applicationFilePath()).absolutePath().toStdString();
+  const std::filesystem::path user_folder =
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  std::string problem;
+  editor::Workspace workspace(
+      editor::Installation::Locate(executable_folder, user_folder, &problem));
+
+  gamedata::AudioOutput audio;
+  editor::EditorApplication editor_app(workspace, audio);
+  QObject::connect(&editor_app, &editor::EditorApplication::finished, &app, &QApplication::quit,
+                   Qt::QueuedConnection);
+  editor_app.Start();
+  if (!problem.empty()) {
+    QMessageBox::warning(&editor_app.main_window(), QStringLiteral("Конструктор"),
+                         QString::fromStdString(problem));
+  }
+  return QApplication::exec();
+}

@@ -1,0 +1,120 @@
+#include "frame_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include "frame_stage.h"
+#include "hover_label.h"
+#include "qt_support.h"
+
+namespace editor {
+
+namespace {
+
+struct ObjectItem {
+  const char* caption;
+  FrameWindow::ObjectCommand command;
+};
+
+constexpr ObjectItem kPictureItems[] = {
+    {"Изменить изображение", FrameWindow::ObjectCommand::kChangePicture},
+    {"Переместить", FrameWindow::ObjectCommand::kMovePicture},
+    {"Удалить", FrameWindow::ObjectCommand::kDeletePicture},
+};
+
+constexpr ObjectItem kTextItems[] = {
+    {"Настройка шрифта", FrameWindow::ObjectCommand::kChangeFont},
+    {"Изменить текст", FrameWindow::ObjectCommand::kChangeText},
+    {"Переместить", FrameWindow::ObjectCommand::kMoveText},
+    {"Удалить", FrameWindow::ObjectCommand::kDeleteText},
+};
+
+}  // namespace
+
+FrameWindow::FrameWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("FrameWindow"));
+  setFixedSize(stage::kStageSize);
+  stage_ = new stage::FrameStage(this);
+  stage_->setObjectName(QStringLiteral("FrameStage"));
+  stage_->move(0, 0);
+  stage_->SetHideEmptyTexts(true);
+  picture_timer_ = new QTimer(this);
+  picture_timer_->setObjectName(QStringLiteral("PictureDragTimer"));
+  picture_timer_->setInterval(10);
+  text_timer_ = new QTimer(this);
+  text_timer_->setObjectName(QStringLiteral("TextDragTimer"));
+  text_timer_->setInterval(10);
+  BuildMenus();
+  connect(stage_, &stage::FrameStage::contextMenuRequested, this, &FrameWindow::ShowMenu);
+  ClearPreview();
+}
+
+void FrameWindow::BuildMenus() {
+  create_text_ = new QAction(QStringLiteral("Создать текстовый объект"), this);
+  create_picture_ = new QAction(QStringLiteral("Создать графический объект"), this);
+  connect(create_text_, &QAction::triggered, this, &FrameWindow::createTextObjectRequested);
+  connect(create_picture_, &QAction::triggered, this, &FrameWindow::createPictureObjectRequested);
+
+  background_menu_ = new QMenu(this);
+  background_menu_->setObjectName(QStringLiteral("PopupMenu1"));
+  background_menu_->addAction(create_text_);
+  background_menu_->addAction(create_picture_);
+
+  const auto object_menu = [this](const char* name, const auto& items) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->addAction(create_text_);
+    menu->addAction(create_picture_);
+    menu->addSeparator();
+    for (const ObjectItem& item : items) {
+      QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+      const ObjectCommand command = item.command;
+      connect(action, &QAction::triggered, this,
+              [this, command] { emit objectCommand(command, menu_object_); });
+    }
+    return menu;
+  };
+  picture_menu_ = object_menu("IMenu", kPictureItems);
+  text_menu_ = object_menu("Lmenu", kTextItems);
+}
+
+void FrameWindow::ShowMenu(int object_index, const QPoint& global_position) {
+  menu_object_ = object_index;
+  QMenu* menu = background_menu_;
+  if (object_index >= 0 && object_index < stage_->object_count()) {
+    menu = stage_->object(object_index).kind == gamedata::ObjectKind::kImage ? picture_menu_
+                                                                             : text_menu_;
+  }
+  menu->popup(global_position);
+}
+
+void FrameWindow::ClearPreview() {
+  for (int field = 1; field <= 6; ++field) {
+    stage_->SetText(field, gamedata::LabelLayout{});
+  }
+  stage_->SetPointsText(QStringLiteral("Очки: 0"));
+  stage::SetWindowColour(*this, Qt::black);
+  stage::SetWindowColour(*stage_, Qt::black);
+  stage_->SetPictureAreaColour(Qt::black);
+}
+
+WindowPlacement FrameWindow::placement() const {
+  const QRect frame = frameGeometry();
+  return WindowPlacement{frame.left(), frame.top(), width(), height()};
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+  // Closing only hides the window; the frame stays selected.
+  emit closed();
+  hide();
+  event->ignore();
+}
+
+void FrameWindow::keyPressEvent(QKeyEvent* event) {
+  // Keys do nothing in the preview.
+  event->accept();
+}
+
+}  // namespace editor

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QWidget>
+
+#include "preferences.h"
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace stage {
+class FrameStage;
+}
+
+namespace editor {
+
+// `FrameWindow`: the editor's preview of the selected frame with the
+// player's geometry, where scene objects are made, moved and edited with the
+// mouse. It shows what it is given and reports what the author does.
+class FrameWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Commands of the object menus, acting on the object that was right-clicked.
+  enum class ObjectCommand {
+    kChangePicture,  // "Изменить изображение"
+    kMovePicture,    // "Переместить" of a picture
+    kDeletePicture,  // "Удалить" of a picture
+    kChangeFont,     // "Настройка шрифта"
+    kChangeText,     // "Изменить текст"
+    kMoveText,       // "Переместить" of a text
+    kDeleteText,     // "Удалить" of a text
+  };
+
+  explicit FrameWindow(QWidget* parent = nullptr);
+
+  stage::FrameStage& stage() { return *stage_; }
+  // The preview's part of `ClearFramePreview`: empty texts, "Очки: 0", black.
+  void ClearPreview();
+
+  QMenu* background_menu() const { return background_menu_; }  // PopupMenu1
+  QMenu* picture_menu() const { return picture_menu_; }        // IMenu
+  QMenu* text_menu() const { return text_menu_; }              // Lmenu
+  QAction* create_text_action() const { return create_text_; }
+  QAction* create_picture_action() const { return create_picture_; }
+
+  // The two drag timers, 10 ms each: one drags the selected picture object,
+  // the other the selected text object.
+  QTimer& picture_drag_timer() { return *picture_timer_; }
+  QTimer& text_drag_timer() { return *text_timer_; }
+
+  WindowPlacement placement() const;
+
+ signals:
+  void createTextObjectRequested();
+  void createPictureObjectRequested();
+  void objectCommand(editor::FrameWindow::ObjectCommand command, int object_index);
+  // The window was closed (it is only hidden); its placement is to be kept.
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void ShowMenu(int object_index, const QPoint& global_position);
+
+  stage::FrameStage* stage_ = nullptr;
+  QMenu* background_menu_ = nullptr;
+  QMenu* picture_menu_ = nullptr;
+  QMenu* text_menu_ = nullptr;
+  QAction* create_text_ = nullptr;
+  QAction* create_picture_ = nullptr;
+  QTimer* picture_timer_ = nullptr;
+  QTimer* text_timer_ = nullptr;
+  int menu_object_ = -1;  // the object the open menu acts on
+};
+
+}  // namespace editor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QTreeWidget>
+
+#include "frame_tree.h"
+
+namespace editor {
+
+// The frame tree `ep`: the project's frames with their subframes indented
+// under them. Items are addressed by their place in pre-order, which is the
+// frame's index in "Кадры.txt".
+class FrameTreeView : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  explicit FrameTreeView(QWidget* parent = nullptr);
+
+  // Shows `tree`, every item expanded, nothing selected.
+  void SetTree(const FrameTree& tree);
+  void Clear();
+  int item_count() const { return static_cast<int>(items_.size()); }
+  // The selected item's index, or -1.
+  int selected_index() const;
+  // Selects an item without reporting it.
+  void SelectIndex(int index);
+  QTreeWidgetItem* item_at(int index) const;
+
+ signals:
+  // The author selected an item, by mouse or keyboard.
+  void frameChosen(int index);
+
+ private:
+  std::vector<QTreeWidgetItem*> items_;  // pre-order
+};
+
+}  // namespace editor

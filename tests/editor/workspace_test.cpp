@@ -1,0 +1,113 @@
+#include "workspace.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "gamedata/ini_file.h"
+#include "installation_fixture.h"
+
+namespace editor {
+namespace {
+
+namespace fs = std::filesystem;
+using editor_testing::InstallationFixture;
+
+class WorkspaceTest : public testing::Test {
+ protected:
+  WorkspaceTest() {
+    fixture.AddProject("Сказка", {"Пролог", "\tВстреча", "Глава"});
+    workspace = std::make_unique<Workspace>(fixture.installation());
+  }
+  InstallationFixture fixture;
+  std::unique_ptr<Workspace> workspace;
+};
+
+TEST_F(WorkspaceTest, OpeningReadsTheTreeAndSelectsNothing) {
+  EXPECT_EQ(workspace->projects().names(), (std::vector<std::string>{"Сказка"}));
+  QSignalSpy opened(workspace.get(), &Workspace::projectOpened);
+  EXPECT_EQ(workspace->OpenProject("Сказка"), "");
+  EXPECT_EQ(opened.count(), 1);
+  ASSERT_TRUE(workspace->has_project());
+  EXPECT_EQ(workspace->state().open_project_name, "Сказка");
+  EXPECT_EQ(workspace->project().tree().Lines(),
+            (std::vector<std::string>{"Пролог", "\tВстреча", "Глава"}));
+  EXPECT_EQ(workspace->selected_frame(), -1);
+}
+
+TEST_F(WorkspaceTest, SelectingAFrameSetsItsPathAndDescribesIt) {
+  workspace->OpenProject("Сказка");
+  workspace->SelectFrame(1);
+  EXPECT_EQ(workspace->state().selected_frame_path, "Кадры\\Встреча");
+  const FrameDescription frame = workspace->DescribeSelectedFrame();
+  EXPECT_EQ(frame.name, "Встреча");
+  EXPECT_EQ(frame.record.message, "Встреча");
+  EXPECT_EQ(frame.background.size(), QSize(800, 600));
+  EXPECT_EQ(frame.dialog.size(), QSize(800, 121));
+  EXPECT_EQ(frame.tree_lines.size(), 3u);
+}
+
+TEST_F(WorkspaceTest, AMissingFrameListOpensAsAnEmptyTree) {
+  fs::remove(fixture.folder / "Игры/Сказка/Кадры.txt");
+  EXPECT_EQ(workspace->OpenProject("Сказка"), "");
+  EXPECT_TRUE(workspace->project().tree().empty());
+}
+
+TEST_F(WorkspaceTest, ANameThatIsNoFolderNameOpensNothing) {
+  EXPECT_FALSE(workspace->OpenProject("../Сказка").empty());
+  EXPECT_FALSE(workspace->has_project());
+}
+
+TEST_F(WorkspaceTest, UndoShowsTheFrameWhoseFilesCameBack) {
+  workspace->OpenProject("Сказка");
+  const fs::path dialog = fixture.folder / "Игры/Сказка/Кадры/Глава/диалог.ini";
+  const std::string before = fixture.folder.ReadBytes("Игры/Сказка/Кадры/Глава/диалог.ini");
+  ChangeScope scope;
+  scope.frame = "Глава";
+  ASSERT_TRUE(
+      workspace
+          ->Run(std::make_unique<FileEditCommand>(
+              QStringLiteral("message"), scope, std::vector<fs::path>{dialog},
+              [dialog] { return gamedata::IniWriteString(dialog, "диалог", "диалог", "Ух"); }))
+          .ok());
+  workspace->SelectFrame(0);
+  QSignalSpy selected(workspace.get(), &Workspace::frameSelected);
+  workspace->undo_stack().undo();
+  EXPECT_EQ(fixture.folder.ReadBytes("Игры/Сказка/Кадры/Глава/диалог.ini"), before);
+  EXPECT_EQ(workspace->selected_frame(), 2);
+  EXPECT_EQ(selected.count(), 1);
+}
+
+TEST_F(WorkspaceTest, AnEditThatChangesNothingIsNotKept) {
+  workspace->OpenProject("Сказка");
+  const fs::path dialog = fixture.folder / "Игры/Сказка/Кадры/Глава/диалог.ini";
+  const auto write_same = [dialog] {
+    return gamedata::IniWriteString(dialog, "диалог", "диалог", "Глава");
+  };
+  ASSERT_TRUE(
+      workspace
+          ->Run(std::make_unique<FileEditCommand>(QStringLiteral("same"), ChangeScope{},
+                                                  std::vector<fs::path>{dialog}, write_same))
+          .ok());
+  EXPECT_EQ(workspace->undo_stack().count(), 0);
+}
+
+TEST_F(WorkspaceTest, ClosingForgetsProjectSelectionAndUndo) {
+  workspace->OpenProject("Сказка");
+  workspace->SelectFrame(0);
+  const fs::path dialog = fixture.folder / "Игры/Сказка/Кадры/Пролог/диалог.ini";
+  ASSERT_TRUE(
+      workspace
+          ->Run(std::make_unique<FileEditCommand>(
+              QStringLiteral("message"), ChangeScope{}, std::vector<fs::path>{dialog},
+              [dialog] { return gamedata::IniWriteString(dialog, "диалог", "диалог", "x"); }))
+          .ok());
+  workspace->CloseProject();
+  EXPECT_FALSE(workspace->has_project());
+  EXPECT_EQ(workspace->state().open_project_name, "");
+  EXPECT_EQ(workspace->state().selected_frame_path, "");
+  EXPECT_EQ(workspace->undo_stack().count(), 0);
+}
+
+}  // namespace
+}  // namespace editor
