@@ -10,7 +10,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("Проигрыватель"));
+  // No application display name: Qt would append it to every window title,
+  // and the menu's caption is "Меню игры" alone.
   stage::InstallFontFallbacks();
 
   const QString executable = QCoreApplication::applicationFilePath();

@@ -12,7 +12,6 @@
 namespace stage {
 namespace {
 
-constexpr QRect kDialogBox(0, 479, 800, 121);
 constexpr std::array<QPoint, 4> kAnswerPlaces = {QPoint(24, 49), QPoint(24, 81), QPoint(420, 49),
                                                  QPoint(420, 81)};
 
@@ -57,7 +56,7 @@ FrameStage::FrameStage(QWidget* parent) : QWidget(parent) {
 
   dialog_ = new PictureView(fon_);
   dialog_->setObjectName(QStringLiteral("Image2"));
-  dialog_->setGeometry(kDialogBox);
+  dialog_->setGeometry(kDialogBoxGeometry);
   connect(dialog_, &PictureView::clicked, this, &FrameStage::dialogClicked);
 
   message_ = MakeLabel(dialog_, "Label1", QPoint(24, 4), ClassicFont(13));

@@ -11,12 +11,16 @@
 
 #include "gamedata/frame_layout.h"
 #include "gamedata/scene_objects.h"
+#include "qt_support.h"
 
 namespace stage {
 
 class HoverLabel;
 class PictureView;
 class StageObjectWidget;
+
+// The dialog box `Image2` on the 800 x 600 game screen.
+inline constexpr QRect kDialogBoxGeometry(0, 479, 800, 121);
 
 // What the stage shows of a frame, all pictures decoded.
 struct StageFrame {

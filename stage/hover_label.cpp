@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace stage {
 
 HoverLabel::HoverLabel(QWidget* parent) : QLabel(parent) {
@@ -37,9 +39,19 @@ void HoverLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void HoverLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+  const bool ends_double_click = std::exchange(ends_double_click_, false);
+  if (!ends_double_click && event->button() == Qt::LeftButton &&
+      rect().contains(event->position().toPoint())) {
     emit clicked();
   }
+  event->accept();
+}
+
+void HoverLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  // Not passed on as a press (QWidget's default), so that a double click on
+  // an answer does not act twice.
+  ends_double_click_ = true;
+  emit doubleClicked(event->button());
   event->accept();
 }
 

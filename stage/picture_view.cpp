@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace stage {
 namespace {
 
@@ -36,11 +38,28 @@ void PictureView::paintEvent(QPaintEvent* event) {
   }
 }
 
+void PictureView::mousePressEvent(QMouseEvent* event) {
+  // Taken, so that the release comes here too, also where the stage is shown
+  // through a graphics view.
+  if (event->button() == Qt::LeftButton) {
+    event->accept();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+  const bool ends_double_click = std::exchange(ends_double_click_, false);
+  if (!ends_double_click && event->button() == Qt::LeftButton &&
+      rect().contains(event->position().toPoint())) {
     emit clicked();
   }
   QWidget::mouseReleaseEvent(event);
+}
+
+void PictureView::mouseDoubleClickEvent(QMouseEvent* event) {
+  ends_double_click_ = true;
+  event->accept();
 }
 
 }  // namespace stage

@@ -8,6 +8,8 @@ namespace stage {
 
 // A picture area: its background colour, and a picture drawn at its own size,
 // centred where it is smaller than the area, its top-left part where larger.
+// A completed left click is reported once; a double click's second click is
+// not reported again.
 class PictureView : public QWidget {
   Q_OBJECT
 
@@ -24,9 +26,12 @@ class PictureView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  bool ends_double_click_ = false;  // the next release ends a double click
   QImage picture_;
   QColor background_ = Qt::black;
 };

@@ -43,28 +43,6 @@ constexpr double kDecodedSecondsLimit = 6 * 60;  // about 64 MB of samples
 constexpr std::uint64_t kUnknownLengthByteLimit = 1024 * 1024;
 constexpr std::size_t kKeptBytesLimit = 64 * 1024 * 1024;
 
-// Which file a decoded sound came from: it is used again only while the
-// file stays the same.
-struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  struct timespec modified {};
-
-  friend bool operator==(const FileStamp& a, const FileStamp& b) {
-    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
-           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
-  }
-};
-
-std::optional<FileStamp> Stamp(const fs::path& file) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    return std::nullopt;
-  }
-  return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
-}
-
 // A file for the mixer, opened without ever waiting on a FIFO or device.
 SDL_RWops* OpenForMixer(const fs::path& file, std::uint64_t byte_limit) {
   const int fd = OpenRegularFile(file, byte_limit);
@@ -84,7 +62,7 @@ SDL_RWops* OpenForMixer(const fs::path& file, std::uint64_t byte_limit) {
 }
 
 ChunkPtr DecodeWhole(const fs::path& file) {
-  const auto stamp = Stamp(file);
+  const auto stamp = StampOf(file);
   if (!stamp || stamp->size <= 0 ||
       static_cast<std::uint64_t>(stamp->size) > kDecodedFileByteLimit) {
     return nullptr;
@@ -173,7 +151,7 @@ struct AudioOutput::Device {
 
   // Opens `file` as the streamed music unless it is open already.
   bool OpenMusic(const fs::path& file) {
-    const auto stamp = Stamp(file);
+    const auto stamp = StampOf(file);
     if (!stamp) {
       return false;
     }
@@ -223,7 +201,7 @@ struct AudioOutput::Device {
     if (it == kept.end() || !it->second.chunk) {
       return nullptr;
     }
-    const auto stamp = Stamp(file);
+    const auto stamp = StampOf(file);
     return stamp && *stamp == it->second.stamp ? it->second.chunk : nullptr;
   }
 
@@ -267,7 +245,7 @@ struct AudioOutput::Device {
       const DecodeJob job = std::move(jobs.front());
       jobs.pop_front();
       lock.unlock();
-      const auto stamp = Stamp(job.file);
+      const auto stamp = StampOf(job.file);
       const ChunkPtr chunk = DecodeWhole(job.file);
       lock.lock();
       Finish(job, chunk, stamp);
@@ -324,7 +302,7 @@ void AudioOutput::Play(int slot, const std::filesystem::path& file, bool loop) {
     d.StartOnChannel(slot, std::move(chunk), loop);
     return;
   }
-  const auto stamp = Stamp(file);
+  const auto stamp = StampOf(file);
   if (!stamp || stamp->size <= 0) {
     return;  // missing, special or empty: nothing to decode
   }

@@ -197,6 +197,15 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
   ::closedir(dir);
 }
 
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return std::nullopt;
+  }
+  return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec,
+                   info.st_mtim.tv_nsec};
+}
+
 std::string PathForMessage(const std::filesystem::path& path) {
   return path.string();
 }

@@ -2,9 +2,10 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QVBoxLayout>
 
+#include "fitted_screen.h"
 #include "game_screen.h"
-#include "gamedata/game_folder.h"
 #include "hover_label.h"
 #include "menu_button_pictures.h"
 #include "picture_file.h"
@@ -25,22 +26,22 @@ namespace {
 struct ItemDesign {
   const char* picture_name;
   const char* click_name;
-  std::string_view file;
+  std::optional<std::filesystem::path> MenuPictures::*file;
   const char* caption;
   int top;
 };
 
 // In menu order; the click areas are the pictures' transparent twins.
 const std::array<ItemDesign, GameMenuWindow::kItemCount> kItems = {{
-    {"Image6", "Label6", gamedata::names::kMenuContinue, "Продолжить", 384},
-    {"Image2", "Label1", gamedata::names::kMenuNewGame, "Новая игра", 424},
-    {"Image5", "Label2", gamedata::names::kMenuSave, "Сохранить", 464},
-    {"Image3", "Label3", gamedata::names::kMenuLoad, "Загрузить", 504},
-    {"Image4", "Label4", gamedata::names::kMenuExit, "Выход", 544},
+    {"Image6", "Label6", &MenuPictures::continue_game, "Продолжить", 384},
+    {"Image2", "Label1", &MenuPictures::new_game, "Новая игра", 424},
+    {"Image5", "Label2", &MenuPictures::save, "Сохранить", 464},
+    {"Image3", "Label3", &MenuPictures::load, "Загрузить", 504},
+    {"Image4", "Label4", &MenuPictures::exit, "Выход", 544},
 }};
 
-QImage MenuPicture(const gamedata::GameFolder& folder, const ItemDesign& item) {
-  if (const auto path = folder.Resolve(item.file); path && gamedata::MediaFileSize(*path) >= 0) {
+QImage MenuPicture(const MenuPictures& files, const ItemDesign& item) {
+  if (const auto& path = files.*item.file) {
     QImage picture = imaging::LoadPicture(*path);
     if (!picture.isNull()) {
       return picture;
@@ -51,20 +52,23 @@ QImage MenuPicture(const gamedata::GameFolder& folder, const ItemDesign& item) {
 
 }  // namespace
 
-GameMenuWindow::GameMenuWindow(const gamedata::GameFolder& folder,
-                               const gamedata::GameSettings& settings,
+GameMenuWindow::GameMenuWindow(const MenuPictures& files, const gamedata::GameSettings& settings,
                                const gamedata::ColourResolver& colours, QWidget* parent)
     : QWidget(parent, kGameScreenFlags) {
   setObjectName(QStringLiteral("GameMenuWindow"));
   setWindowTitle(QStringLiteral("Меню игры"));
   SetWindowColour(*this, Qt::black);
+  screen_ = new FittedScreen(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(screen_);
 
-  background_ = new PictureView(this);
+  background_ = new PictureView(&game_screen());
   background_->setObjectName(QStringLiteral("Image1"));
   background_->setGeometry(kGameScreen);
   background_->SetBackgroundColour(ToQColor(settings.background_colour, colours));
-  if (const auto path = folder.Resolve(gamedata::names::kMenuBackground)) {
-    background_->SetPicture(imaging::LoadPicture(*path));
+  if (files.background) {
+    background_->SetPicture(imaging::LoadPicture(*files.background, {kGameScreen.size(), false}));
   }
 
   points_ = new HoverLabel(background_);
@@ -77,7 +81,7 @@ GameMenuWindow::GameMenuWindow(const gamedata::GameFolder& folder,
 
   for (std::size_t i = 0; i < kItems.size(); ++i) {
     const ItemDesign& design = kItems[i];
-    const QImage image = MenuPicture(folder, design);
+    const QImage image = MenuPicture(files, design);
     // Centred in the 800-pixel picture, halves going to the even neighbour.
     const int left = RoundHalfEven(kGameScreen.width() / 2.0 - image.width() / 2.0);
     const QRect bounds(left, design.top, image.width(), image.height());
@@ -97,8 +101,22 @@ GameMenuWindow::GameMenuWindow(const gamedata::GameFolder& folder,
     click_areas_[i] = area;
   }
   points_->raise();
+  background_->show();
   SetContinueVisible(false);
-  setGeometry(kGameScreen);
+  PlaceOnScreen();
+}
+
+QWidget& GameMenuWindow::game_screen() const {
+  return screen_->content();
+}
+
+void GameMenuWindow::SetFullScreen(bool full_screen) {
+  full_screen_ = full_screen;
+  PlaceOnScreen();
+}
+
+void GameMenuWindow::PlaceOnScreen() {
+  PlaceGameWindow(*this, full_screen_);
 }
 
 void GameMenuWindow::SetContinueVisible(bool visible) {
@@ -112,6 +130,10 @@ void GameMenuWindow::SetPointsText(const QString& text) {
 }
 
 void GameMenuWindow::keyPressEvent(QKeyEvent* event) {
+  if (IsFullScreenToggle(*event)) {
+    emit fullScreenToggled();
+    return;
+  }
   if (event->key() == Qt::Key_Escape) {
     emit escapePressed();
     return;

@@ -3,59 +3,74 @@
 #include <QMessageBox>
 
 #include "game_menu_window.h"
+#include "picture_prefetch.h"
 #include "player_window.h"
 #include "qt_support.h"
 
 namespace player {
 
-PlayerApplication::PlayerApplication(Config config, gamedata::AudioSink& audio) {
+PlayerApplication::PlayerApplication(Config config, gamedata::AudioSink& audio)
+    : messages_(config.messages) {
   MessageSink& messages = *this;
   session_ = std::make_unique<GameSession>(config.folder, audio, messages, config.options);
   // The frame window comes first: its set-up tells about a missing frame
   // list before the menu appears.
   session_->StartUp();
+  prefetch_ = std::make_unique<PicturePrefetch>(session_->folder());
   const gamedata::GameSettings& settings = session_->settings();
   player_ = std::make_unique<PlayerWindow>(settings, config.debug_mode, colours_);
-  player_->SetFrameList(session_->frames().lines());
+  player_->SetPictureSource(*prefetch_);
+  if (config.debug_mode) {
+    player_->SetFrameList(session_->frames().lines());
+  }
   player_->SetPointsText(stage::ToQString(session_->points_text()));
-  menu_ = std::make_unique<GameMenuWindow>(session_->folder(), settings, colours_);
+  menu_ =
+      std::make_unique<GameMenuWindow>(MenuPictures::Find(session_->folder()), settings, colours_);
   menu_->SetPointsText(stage::ToQString(session_->points_text()));
 
+  namespace m = messages;
   GameSession& s = *session_;
   connect(menu_.get(), &GameMenuWindow::itemClicked, this, [this, &s](int item) {
     switch (item) {
       case GameMenuWindow::kContinue:
-        return Run([&] { s.Continue(); });
+        return Run(m::kContinueCommand, [&] { s.Continue(); });
       case GameMenuWindow::kNewGame:
-        return Run([&] { s.NewGame(); });
+        return Run(m::kNewGameCommand, [&] { s.NewGame(); });
       case GameMenuWindow::kSave:
-        return Run([&] { s.Save(); });
+        return Run(m::kSaveCommand, [&] { s.Save(); });
       case GameMenuWindow::kLoad:
-        return Run([&] { s.Load(); });
+        return Run(m::kLoadCommand, [&] { s.Load(); });
       default:
-        return Run([&] { s.Exit(); });
+        return Run(m::kExitCommand, [&] { s.Exit(); });
     }
   });
-  connect(menu_.get(), &GameMenuWindow::hovered, this, [&s] { s.MenuHover(); });
+  connect(menu_.get(), &GameMenuWindow::hovered, this,
+          [this, &s] { Run(m::kHoverCommand, [&] { s.MenuHover(); }); });
   connect(menu_.get(), &GameMenuWindow::escapePressed, this,
-          [this, &s] { Run([&] { s.MenuEscape(); }); });
+          [this, &s] { Run(m::kContinueCommand, [&] { s.MenuEscape(); }); });
   connect(menu_.get(), &GameMenuWindow::activated, this, [this, &s] {
     if (s.MenuActivated()) {
       player_->hide();
     }
   });
   connect(player_.get(), &PlayerWindow::answerClicked, this,
-          [this, &s](int answer) { Run([&] { s.ClickAnswer(answer); }); });
+          [this, &s](int answer) { Run(m::kTransitionCommand, [&] { s.ClickAnswer(answer); }); });
   connect(player_.get(), &PlayerWindow::dialogClicked, this,
-          [this, &s] { Run([&] { s.ClickDialog(); }); });
+          [this, &s] { Run(m::kTransitionCommand, [&] { s.ClickDialog(); }); });
   connect(player_.get(), &PlayerWindow::objectPressed, this, [this, &s](int kind, int number) {
-    Run([&] { s.PressObject(static_cast<gamedata::ObjectKind>(kind), number); });
+    Run(m::kTransitionCommand,
+        [&] { s.PressObject(static_cast<gamedata::ObjectKind>(kind), number); });
   });
-  connect(player_.get(), &PlayerWindow::hoverEntered, this, [&s] { s.HoverEnter(); });
+  connect(player_.get(), &PlayerWindow::hoverEntered, this,
+          [this, &s] { Run(m::kHoverCommand, [&] { s.HoverEnter(); }); });
   connect(player_.get(), &PlayerWindow::escapePressed, this,
-          [this, &s] { Run([&] { s.ReturnToMenu(); }); });
+          [this, &s] { Run(m::kReturnCommand, [&] { s.ReturnToMenu(); }); });
   connect(player_.get(), &PlayerWindow::frameSelected, this,
-          [this, &s](int index) { Run([&] { s.SelectFrame(index); }); });
+          [this, &s](int index) { Run(m::kTransitionCommand, [&] { s.SelectFrame(index); }); });
+  connect(player_.get(), &PlayerWindow::fullScreenToggled, this,
+          &PlayerApplication::ToggleFullScreen);
+  connect(menu_.get(), &GameMenuWindow::fullScreenToggled, this,
+          &PlayerApplication::ToggleFullScreen);
 }
 
 PlayerApplication::~PlayerApplication() = default;
@@ -65,7 +80,17 @@ void PlayerApplication::Start() {
   menu_->activateWindow();
 }
 
+void PlayerApplication::ToggleFullScreen() {
+  full_screen_ = !full_screen_;
+  player_->SetFullScreen(full_screen_);
+  menu_->SetFullScreen(full_screen_);
+}
+
 void PlayerApplication::ShowInformation(const std::string& text) {
+  if (messages_ != nullptr) {
+    messages_->ShowInformation(text);
+    return;
+  }
   QWidget* parent = session_->screen() == Screen::kFrame && player_ && player_->isVisible()
                         ? static_cast<QWidget*>(player_.get())
                         : static_cast<QWidget*>(menu_.get());
@@ -73,6 +98,18 @@ void PlayerApplication::ShowInformation(const std::string& text) {
                   QMessageBox::Ok, parent);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
+}
+
+void PlayerApplication::Fail(std::string_view command, std::string_view reason) {
+  ShowInformation(messages::CommandFailed(command, reason));
+  try {
+    session_->ReturnToMenu();
+    Sync();
+  } catch (...) {
+    // Even the menu could not be brought back in full: show it as it is.
+    player_->hide();
+    menu_->show();
+  }
 }
 
 void PlayerApplication::Sync() {
@@ -86,6 +123,12 @@ void PlayerApplication::Sync() {
   if (s.presentation_count() != shown_presentation_) {
     shown_presentation_ = s.presentation_count();
     player_->ShowFrame(s.view());
+    // While the player reads, the frames one click away are decoded.
+    std::vector<std::string> reachable;
+    for (const int frame : s.ReachableFrames()) {
+      reachable.emplace_back(s.frames().Line(frame));
+    }
+    prefetch_->Prefetch(std::move(reachable));
   }
   const QString points = stage::ToQString(s.points_text());
   player_->SetPointsText(points);

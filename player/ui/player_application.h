@@ -3,6 +3,8 @@
 #include <QObject>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "game_session.h"
 #include "gamedata/audio_output.h"
@@ -11,10 +13,13 @@
 namespace player {
 
 class GameMenuWindow;
+class PicturePrefetch;
 class PlayerWindow;
 
 // Ties the game logic to its two windows: forwards what the user does to the
-// session and shows on the windows what the session decided.
+// session and shows on the windows what the session decided. A command that
+// fails, for want of memory or any other error, never ends the program: the
+// player says what failed and returns to the menu.
 class PlayerApplication : public QObject, private MessageSink {
   Q_OBJECT
 
@@ -23,6 +28,8 @@ class PlayerApplication : public QObject, private MessageSink {
     gamedata::GameFolder folder;
     bool debug_mode = false;
     GameSession::Options options;
+    // Where messages go; none: information boxes.
+    MessageSink* messages = nullptr;
   };
 
   PlayerApplication(Config config, gamedata::AudioSink& audio);
@@ -32,6 +39,8 @@ class PlayerApplication : public QObject, private MessageSink {
   GameSession& session() { return *session_; }
   GameMenuWindow& menu_window() { return *menu_; }
   PlayerWindow& player_window() { return *player_; }
+  PicturePrefetch& prefetch() { return *prefetch_; }
+  bool full_screen() const { return full_screen_; }
 
  signals:
   void finished();
@@ -40,17 +49,30 @@ class PlayerApplication : public QObject, private MessageSink {
   void ShowInformation(const std::string& text) override;
   // Brings the windows in line with the session after each command.
   void Sync();
+  void ToggleFullScreen();
+  void Fail(std::string_view command, std::string_view reason);
   template <typename Command>
-  void Run(Command&& command) {
-    command();
-    Sync();
+  void Run(std::string_view name, Command&& command) {
+    try {
+      command();
+      Sync();
+    } catch (const std::bad_alloc&) {
+      Fail(name, messages::kOutOfMemory);
+    } catch (const std::exception& error) {
+      Fail(name, std::string(messages::kInternalError) + " (" + error.what() + ")");
+    } catch (...) {
+      Fail(name, messages::kInternalError);
+    }
   }
 
   gamedata::ColourResolver colours_;
+  MessageSink* messages_ = nullptr;
   std::unique_ptr<GameSession> session_;
+  std::unique_ptr<PicturePrefetch> prefetch_;
   std::unique_ptr<PlayerWindow> player_;
   std::unique_ptr<GameMenuWindow> menu_;
   int shown_presentation_ = 0;
+  bool full_screen_ = true;
 };
 
 }  // namespace player

@@ -7,9 +7,11 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <utility>
+
+#include "fitted_screen.h"
 #include "frame_stage.h"
 #include "game_screen.h"
-#include "picture_file.h"
 #include "qt_support.h"
 
 namespace player {
@@ -23,9 +25,12 @@ PlayerWindow::PlayerWindow(const gamedata::GameSettings& settings, bool debug_mo
   setObjectName(QStringLiteral("PlayerWindow"));
   setWindowTitle(QStringLiteral("Проигрыватель"));
   stage::SetWindowColour(*this, Qt::black);
-  PlaceOnScreen();
+  screen_ = new FittedScreen(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(screen_);
 
-  stage_ = new stage::FrameStage(this);
+  stage_ = new stage::FrameStage(&game_screen());
   stage_->move(0, 0);
   const QColor background = ToQColor(settings.background_colour, colours_);
   stage_->SetBackgroundColour(background);
@@ -39,11 +44,20 @@ PlayerWindow::PlayerWindow(const gamedata::GameSettings& settings, bool debug_mo
     const stage::StageObject& object = stage_->object(index);
     emit objectPressed(static_cast<int>(object.kind), object.number);
   });
-  BuildDebugPanel(debug_mode);
+  stage_->show();
+  if (debug_mode) {
+    BuildDebugPanel();
+    debug_panel_->show();
+  }
+  PlaceOnScreen();
 }
 
-void PlayerWindow::BuildDebugPanel(bool visible) {
-  debug_panel_ = new QWidget(this);
+QWidget& PlayerWindow::game_screen() const {
+  return screen_->content();
+}
+
+void PlayerWindow::BuildDebugPanel() {
+  debug_panel_ = new QWidget(&game_screen());
   debug_panel_->setObjectName(QStringLiteral("Panel1"));
   debug_panel_->setGeometry(0, 0, 113, 597);
   auto* layout = new QVBoxLayout(debug_panel_);
@@ -59,19 +73,45 @@ void PlayerWindow::BuildDebugPanel(bool visible) {
   splitter->addWidget(scratch);
   splitter->setSizes({597 - 147 - 1, 147});
   layout->addWidget(splitter);
+  // A line chosen by a click or with the arrow keys is presented; a click on
+  // the line already chosen changes no row, so the press is watched for it.
   connect(frame_list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) {
       emit frameSelected(row);
     }
   });
-  debug_panel_->setVisible(visible);
+  frame_list_->viewport()->installEventFilter(this);
+  connect(frame_list_, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+    if (index.row() == std::exchange(row_before_press_, kNoRow)) {
+      emit frameSelected(index.row());
+    }
+  });
+}
+
+bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (frame_list_ != nullptr && watched == frame_list_->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      row_before_press_ = frame_list_->currentRow();
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+      row_before_press_ = kNoRow;  // a double click is one click
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void PlayerWindow::SetFullScreen(bool full_screen) {
+  full_screen_ = full_screen;
+  PlaceOnScreen();
 }
 
 void PlayerWindow::PlaceOnScreen() {
-  setGeometry(kGameScreen);
+  PlaceGameWindow(*this, full_screen_);
 }
 
 void PlayerWindow::SetFrameList(const std::vector<std::string>& lines) {
+  if (frame_list_ == nullptr) {
+    return;
+  }
   const QSignalBlocker blocker(frame_list_);
   frame_list_->clear();
   for (const std::string& line : lines) {
@@ -84,13 +124,19 @@ void PlayerWindow::SetPointsText(const QString& text) {
 }
 
 void PlayerWindow::ShowFrame(const FrameView& view) {
+  // Decoded in the order PicturesToDecode lists them.
+  std::vector<QImage> pictures;
+  for (const PictureJob& job : PicturesToDecode(view)) {
+    pictures.push_back(pictures_->Picture(job));
+  }
+  auto next_picture = pictures.begin();
   stage::StageFrame frame;
   if (view.background_picture) {
-    frame.background = imaging::LoadPicture(*view.background_picture);
+    frame.background = std::move(*next_picture++);
   }
   frame.dialog_visible = view.dialog_visible;
-  if (view.dialog_picture) {
-    frame.dialog = imaging::LoadPicture(*view.dialog_picture);
+  if (view.dialog_visible && view.dialog_picture) {
+    frame.dialog = std::move(*next_picture++);
   }
   frame.texts = view.texts;
   frame.text_colour = ToQColor(view.text_colour, colours_);
@@ -98,22 +144,25 @@ void PlayerWindow::ShowFrame(const FrameView& view) {
   frame.background_text_colour = ToQColor(view.background_text_colour, colours_);
   frame.background_colour = ToQColor(view.background_colour, colours_);
   stage_->ShowFrame(frame);
-  stage::SetWindowColour(*this, frame.background_colour);
-  ShowObjects(view);
-  debug_panel_->raise();
+  stage::SetWindowColour(game_screen(), frame.background_colour);
+  ShowObjects(view, std::vector<QImage>(next_picture, pictures.end()));
+  if (debug_panel_ != nullptr) {
+    debug_panel_->raise();
+  }
 
-  if (view.frame >= 0 && view.frame < frame_list_->count()) {
+  if (frame_list_ != nullptr && view.frame >= 0 && view.frame < frame_list_->count()) {
     const QSignalBlocker blocker(frame_list_);
     frame_list_->setCurrentRow(view.frame);
   }
 }
 
-void PlayerWindow::ShowObjects(const FrameView& view) {
+void PlayerWindow::ShowObjects(const FrameView& view, std::vector<QImage> pictures) {
   // Text objects show in the frame area's default font and the window-text
   // colour until the mouse enters them; then they take the answers' colours.
   const QColor window_text = ToQColor(gamedata::colours::kWindowText, colours_);
   const QColor text = ToQColor(view.text_colour, colours_);
   const QColor highlight = ToQColor(view.highlight_colour, colours_);
+  auto next_picture = pictures.begin();
   std::vector<stage::StageObject> objects;
   objects.reserve(view.objects.size());
   for (const ObjectView& shown : view.objects) {
@@ -125,7 +174,7 @@ void PlayerWindow::ShowObjects(const FrameView& view) {
     if (object.kind == gamedata::ObjectKind::kImage) {
       // Stretched to its box without keeping proportions; an unreadable
       // picture leaves an empty area that still takes presses.
-      staged.picture = imaging::LoadPicture(shown.picture);
+      staged.picture = std::move(*next_picture++);
     } else {
       staged.text = ToQString(object.text);
       staged.font = stage::ClassicFont(11);
@@ -139,8 +188,12 @@ void PlayerWindow::ShowObjects(const FrameView& view) {
 }
 
 void PlayerWindow::keyPressEvent(QKeyEvent* event) {
+  if (IsFullScreenToggle(*event)) {
+    emit fullScreenToggled();
+    return;
+  }
   // The debug list keeps ESC to itself while it has the focus.
-  if (event->key() == Qt::Key_Escape && focusWidget() != frame_list_) {
+  if (event->key() == Qt::Key_Escape && !(frame_list_ != nullptr && frame_list_->hasFocus())) {
     emit escapePressed();
     return;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_pictures.h"
 #include "frame_view.h"
 #include "gamedata/colour.h"
 #include "gamedata/game_settings.h"
@@ -17,8 +18,11 @@ class FrameStage;
 
 namespace player {
 
-// `PlayerWindow`: the borderless 800 x 600 frame screen. It shows what a
-// presentation decided and reports what the user does; it takes no decision.
+class FittedScreen;
+
+// `PlayerWindow`: the frame screen, over the whole screen or as an 800 x 600
+// window, the game screen scaled to fit. It shows what a presentation decided
+// and reports what the user does; it takes no decision.
 class PlayerWindow : public QWidget {
   Q_OBJECT
 
@@ -26,11 +30,20 @@ class PlayerWindow : public QWidget {
   PlayerWindow(const gamedata::GameSettings& settings, bool debug_mode,
                const gamedata::ColourResolver& colours, QWidget* parent = nullptr);
 
+  // The frame list of the debug panel; without debug mode there is none.
   void SetFrameList(const std::vector<std::string>& lines);
   void ShowFrame(const FrameView& view);
   void SetPointsText(const QString& text);
+  // Where the decoded pictures come from; by default they are decoded when
+  // shown. The source must outlive the window.
+  void SetPictureSource(PictureSource& source) { pictures_ = &source; }
+  void SetFullScreen(bool full_screen);
   // Puts the window at its place and size, as every activation does.
   void PlaceOnScreen();
+
+  // The 800 x 600 game screen, whatever the window's size.
+  QWidget& game_screen() const;
+  FittedScreen& fitted_screen() const { return *screen_; }
 
  signals:
   void answerClicked(int answer);
@@ -39,20 +52,29 @@ class PlayerWindow : public QWidget {
   void hoverEntered();
   void escapePressed();
   void frameSelected(int index);
+  void fullScreenToggled();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildDebugPanel(bool visible);
-  void ShowObjects(const FrameView& view);
+  static constexpr int kNoRow = -2;
+
+  void BuildDebugPanel();
+  void ShowObjects(const FrameView& view, std::vector<QImage> pictures);
 
   const gamedata::ColourResolver& colours_;
+  DecodingPictureSource decoding_;
+  PictureSource* pictures_ = &decoding_;
+  FittedScreen* screen_ = nullptr;
   stage::FrameStage* stage_ = nullptr;
-  QWidget* debug_panel_ = nullptr;     // Panel1
-  QListWidget* frame_list_ = nullptr;  // ep
+  QWidget* debug_panel_ = nullptr;     // Panel1, debug mode only
+  QListWidget* frame_list_ = nullptr;  // ep, debug mode only
+  int row_before_press_ = kNoRow;
+  bool full_screen_ = true;
 };
 
 }  // namespace player

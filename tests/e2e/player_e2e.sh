@@ -21,7 +21,9 @@ cd "$game"
 "./Запуск игры.exe" >"$work/player.log" 2>&1 &
 pid=$!
 
-visible() { xdotool search --sync --onlyvisible --name "$1" >/dev/null; }
+# Window titles are matched whole: the menu's caption is "Меню игры" and
+# nothing more.
+visible() { xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null; }
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.6; [ -z "${SHOTS:-}" ] || import -window root "$SHOTS/$1-$2.png"; }
 
 timeout 20 bash -c "$(declare -f visible); visible 'Меню игры'"
@@ -32,7 +34,7 @@ sleep 0.5
 click 30 534                         # answer 1 -> frame 1
 click 700 590                        # the dialog box -> the next line, frame 2
 click 110 105                        # the scene object -> frame 3
-player_window=$(xdotool search --onlyvisible --name 'Проигрыватель' | head -n 1)
+player_window=$(xdotool search --onlyvisible --name '^Проигрыватель$' | head -n 1)
 xdotool windowfocus --sync "$player_window" 2>/dev/null || true
 xdotool key Escape                   # back to the menu
 timeout 20 bash -c "$(declare -f visible); visible 'Меню игры'"

@@ -17,7 +17,8 @@ using testing_support::TempFolder;
 class GameMenuWindowTest : public testing::Test {
  protected:
   std::unique_ptr<GameMenuWindow> Make() {
-    return std::make_unique<GameMenuWindow>(gamedata::GameFolder(dir.path()), settings, colours);
+    return std::make_unique<GameMenuWindow>(MenuPictures::Find(gamedata::GameFolder(dir.path())),
+                                            settings, colours);
   }
   TempFolder dir;
   gamedata::GameSettings settings;
@@ -35,11 +36,11 @@ TEST_F(GameMenuWindowTest, BuiltInButtonsAreCentredAndContinueStartsHidden) {
     EXPECT_EQ(menu->click_area(which)->geometry(), menu->picture(which)->geometry());
     EXPECT_EQ(menu->click_area(which)->cursor().shape(), Qt::PointingHandCursor);
   }
-  EXPECT_FALSE(menu->click_area(GameMenuWindow::kContinue)->isVisibleTo(menu.get()));
-  EXPECT_FALSE(menu->picture(GameMenuWindow::kContinue)->isVisibleTo(menu.get()));
-  EXPECT_TRUE(menu->click_area(GameMenuWindow::kNewGame)->isVisibleTo(menu.get()));
+  EXPECT_FALSE(menu->click_area(GameMenuWindow::kContinue)->isVisibleTo(&menu->game_screen()));
+  EXPECT_FALSE(menu->picture(GameMenuWindow::kContinue)->isVisibleTo(&menu->game_screen()));
+  EXPECT_TRUE(menu->click_area(GameMenuWindow::kNewGame)->isVisibleTo(&menu->game_screen()));
   menu->SetContinueVisible(true);
-  EXPECT_TRUE(menu->click_area(GameMenuWindow::kContinue)->isVisibleTo(menu.get()));
+  EXPECT_TRUE(menu->click_area(GameMenuWindow::kContinue)->isVisibleTo(&menu->game_screen()));
 }
 
 TEST_F(GameMenuWindowTest, APictureFileSetsTheButtonSize) {
@@ -57,16 +58,17 @@ TEST_F(GameMenuWindowTest, PointsDisplayFollowsTheSettings) {
   settings.points_colour = 255;
   auto menu = Make();
   menu->SetPointsText("Золото: 0");
-  auto* points = menu->findChild<QLabel*>("Label5");
+  auto* points = menu->game_screen().findChild<QLabel*>("Label5");
   ASSERT_NE(points, nullptr);
   EXPECT_EQ(points->text(), "Золото: 0");
   EXPECT_EQ(points->pos(), QPoint(8, 8));
   EXPECT_EQ(points->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_TRUE(points->isVisibleTo(menu.get()));
+  EXPECT_TRUE(points->isVisibleTo(&menu->game_screen()));
 
   settings.points_in_menu = false;
   auto hidden = Make();
-  EXPECT_FALSE(hidden->findChild<QLabel*>("Label5")->isVisibleTo(hidden.get()));
+  EXPECT_FALSE(
+      hidden->game_screen().findChild<QLabel*>("Label5")->isVisibleTo(&hidden->game_screen()));
 }
 
 TEST_F(GameMenuWindowTest, HoverClicksAndEscapeAreReported) {
@@ -76,7 +78,7 @@ TEST_F(GameMenuWindowTest, HoverClicksAndEscapeAreReported) {
   QSignalSpy escape(menu.get(), &GameMenuWindow::escapePressed);
   QEvent enter(QEvent::Enter);
   QCoreApplication::sendEvent(menu->click_area(GameMenuWindow::kSave), &enter);
-  QCoreApplication::sendEvent(menu->findChild<QWidget*>("Label5"), &enter);
+  QCoreApplication::sendEvent(menu->game_screen().findChild<QWidget*>("Label5"), &enter);
   EXPECT_EQ(hovered.count(), 2);
   QTest::mouseClick(menu->click_area(GameMenuWindow::kLoad), Qt::LeftButton);
   ASSERT_EQ(clicked.count(), 1);

@@ -13,7 +13,6 @@
 #include "game_menu_window.h"
 #include "hover_label.h"
 #include "picture_view.h"
-#include "player_application.h"
 
 namespace player {
 namespace {
@@ -62,8 +61,8 @@ TEST_F(PlayerWindowTest, LayoutMatchesTheGameScreen) {
   EXPECT_EQ(w.geometry(), QRect(0, 0, 800, 600));
   EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_EQ(Find(w, "fon")->geometry(), QRect(0, 0, 800, 600));
-  EXPECT_EQ(Find(w, "Image2")->geometry(), QRect(0, 479, 800, 121));
+  EXPECT_EQ(Find(w.game_screen(), "fon")->geometry(), QRect(0, 0, 800, 600));
+  EXPECT_EQ(Find(w.game_screen(), "Image2")->geometry(), QRect(0, 479, 800, 121));
   struct Expected {
     const char* name;
     QPoint place;
@@ -75,32 +74,36 @@ TEST_F(PlayerWindowTest, LayoutMatchesTheGameScreen) {
         Expected{"Label1", {24, 4}, 13, false}, Expected{"Label11", {24, 49}, 13, true},
         Expected{"Label12", {24, 81}, 13, true}, Expected{"Label13", {420, 49}, 13, true},
         Expected{"Label14", {420, 81}, 13, true}}) {
-    QWidget* label = Find(w, e.name);
+    QWidget* label = Find(w.game_screen(), e.name);
     EXPECT_EQ(label->pos(), e.place) << e.name;
     EXPECT_EQ(label->font().pixelSize(), e.pixels) << e.name;
     EXPECT_EQ(label->font().bold(), e.bold) << e.name;
   }
-  EXPECT_EQ(Find(w, "Label11")->cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(Find(w, "fon")->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_FALSE(Find(w, "Panel1")->isVisibleTo(&w));
+  EXPECT_EQ(Find(w.game_screen(), "Label11")->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(Find(w.game_screen(), "fon")->cursor().shape(), Qt::ArrowCursor);
+  // Without debug mode there is no frame list at all, not even a hidden one.
+  EXPECT_EQ(w.game_screen().findChild<QWidget*>("Panel1"), nullptr);
+  EXPECT_EQ(w.game_screen().findChild<QWidget*>("ep"), nullptr);
 }
 
 TEST_F(PlayerWindowTest, ShowsTextsBrokenIntoLinesWithTheirColours) {
   PlayerWindow& w = Window();
   w.ShowFrame(SampleView());
-  auto* message = Find<QLabel>(w, "Label1");
+  auto* message = Find<QLabel>(w.game_screen(), "Label1");
   EXPECT_EQ(message->text(), QString(100, 'm') + "\n" + QString(50, 'm') + "\n");
   EXPECT_EQ(message->height(), 32);
-  auto* answer1 = Find<QLabel>(w, "Label11");
+  auto* answer1 = Find<QLabel>(w.game_screen(), "Label11");
   EXPECT_EQ(answer1->text(), QString(40, 'a') + "\na");
   EXPECT_EQ(answer1->height(), 32);
-  EXPECT_EQ(Find<QLabel>(w, "Label12")->text(), "Нет");
-  EXPECT_EQ(Find<QLabel>(w, "Label3")->text(), "Утро");
+  EXPECT_EQ(Find<QLabel>(w.game_screen(), "Label12")->text(), "Нет");
+  EXPECT_EQ(Find<QLabel>(w.game_screen(), "Label3")->text(), "Утро");
   EXPECT_EQ(TextColour(message), QColor(255, 0, 0));
   EXPECT_EQ(TextColour(answer1), QColor(255, 0, 0));
-  EXPECT_EQ(TextColour(Find(w, "Label3")), QColor(255, 255, 255));
-  EXPECT_EQ(Find<stage::PictureView>(w, "fon")->background_colour(), QColor(0, 255, 0));
-  EXPECT_EQ(Find<stage::PictureView>(w, "Image2")->background_colour(), QColor(0, 255, 0));
+  EXPECT_EQ(TextColour(Find(w.game_screen(), "Label3")), QColor(255, 255, 255));
+  EXPECT_EQ(Find<stage::PictureView>(w.game_screen(), "fon")->background_colour(),
+            QColor(0, 255, 0));
+  EXPECT_EQ(Find<stage::PictureView>(w.game_screen(), "Image2")->background_colour(),
+            QColor(0, 255, 0));
 }
 
 TEST_F(PlayerWindowTest, HiddenDialogBoxHidesMessageAndAnswers) {
@@ -108,18 +111,18 @@ TEST_F(PlayerWindowTest, HiddenDialogBoxHidesMessageAndAnswers) {
   FrameView view = SampleView();
   view.dialog_visible = false;
   w.ShowFrame(view);
-  EXPECT_FALSE(Find(w, "Image2")->isVisibleTo(&w));
-  EXPECT_FALSE(Find(w, "Label11")->isVisibleTo(&w));
+  EXPECT_FALSE(Find(w.game_screen(), "Image2")->isVisibleTo(&w.game_screen()));
+  EXPECT_FALSE(Find(w.game_screen(), "Label11")->isVisibleTo(&w.game_screen()));
   view.dialog_visible = true;
   w.ShowFrame(view);
-  EXPECT_TRUE(Find(w, "Label11")->isVisibleTo(&w));
+  EXPECT_TRUE(Find(w.game_screen(), "Label11")->isVisibleTo(&w.game_screen()));
 }
 
 TEST_F(PlayerWindowTest, HoverSwapsToTheHighlightAndBack) {
   PlayerWindow& w = Window();
   w.ShowFrame(SampleView());
   QSignalSpy hovered(&w, &PlayerWindow::hoverEntered);
-  QWidget* answer = Find(w, "Label12");
+  QWidget* answer = Find(w.game_screen(), "Label12");
   QEvent enter(QEvent::Enter);
   QApplication::sendEvent(answer, &enter);
   EXPECT_EQ(TextColour(answer), QColor(0, 0, 255));
@@ -134,10 +137,10 @@ TEST_F(PlayerWindowTest, ClicksReportAnswersAndTheDialog) {
   w.ShowFrame(SampleView());
   QSignalSpy answers(&w, &PlayerWindow::answerClicked);
   QSignalSpy dialog(&w, &PlayerWindow::dialogClicked);
-  QTest::mouseClick(Find(w, "Label12"), Qt::LeftButton, {}, QPoint(2, 2));
-  QTest::mouseClick(Find(w, "Label1"), Qt::LeftButton, {}, QPoint(2, 2));
-  QTest::mouseClick(Find(w, "Image2"), Qt::LeftButton, {}, QPoint(700, 110));
-  QTest::mouseClick(Find(w, "Label11"), Qt::RightButton, {}, QPoint(2, 2));
+  QTest::mouseClick(Find(w.game_screen(), "Label12"), Qt::LeftButton, {}, QPoint(2, 2));
+  QTest::mouseClick(Find(w.game_screen(), "Label1"), Qt::LeftButton, {}, QPoint(2, 2));
+  QTest::mouseClick(Find(w.game_screen(), "Image2"), Qt::LeftButton, {}, QPoint(700, 110));
+  QTest::mouseClick(Find(w.game_screen(), "Label11"), Qt::RightButton, {}, QPoint(2, 2));
   ASSERT_EQ(answers.count(), 1);
   EXPECT_EQ(answers.at(0).at(0).toInt(), 2);
   EXPECT_EQ(dialog.count(), 2);
@@ -157,10 +160,10 @@ TEST_F(PlayerWindowTest, EscapeAndCloseReturnToTheMenu) {
 TEST_F(PlayerWindowTest, DebugListShowsTheFramesAndPresentsTheChosenOne) {
   PlayerWindow& w = Window(true);
   w.show();
-  QWidget* panel = Find(w, "Panel1");
+  QWidget* panel = Find(w.game_screen(), "Panel1");
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->geometry(), QRect(0, 0, 113, 597));
-  auto* list = Find<QListWidget>(w, "ep");
+  auto* list = Find<QListWidget>(w.game_screen(), "ep");
   ASSERT_EQ(list->count(), 3);
   EXPECT_EQ(list->item(1)->text(), "\tВстреча");
   QSignalSpy selected(&w, &PlayerWindow::frameSelected);
@@ -204,19 +207,21 @@ TEST_F(PlayerWindowTest, ObjectsLieOverTheBackgroundAndUnderTheDialogBox) {
 
   PlayerWindow& w = Window();
   w.ShowFrame(view);
-  auto* picture = Find<QLabel>(w, "image0");
+  auto* picture = Find<QLabel>(w.game_screen(), "image0");
   EXPECT_EQ(picture->geometry(), QRect(10, 20, 200, 50));
   EXPECT_TRUE(picture->hasScaledContents());
-  auto* empty = Find<QLabel>(w, "image1");
+  auto* empty = Find<QLabel>(w.game_screen(), "image1");
   EXPECT_TRUE(empty->pixmap().isNull());
-  auto* label = Find<QLabel>(w, "label0");
+  auto* label = Find<QLabel>(w.game_screen(), "label0");
   EXPECT_EQ(label->text(), "Дверь");
   EXPECT_EQ(label->font().pixelSize(), 11);
   EXPECT_EQ(TextColour(label), QColor(0, 0, 0));
 
   // Stacking: later children draw over earlier ones.
-  const QObjectList& children = Find(w, "fon")->children();
-  const auto index = [&](const char* name) { return children.indexOf(Find(w, name)); };
+  const QObjectList& children = Find(w.game_screen(), "fon")->children();
+  const auto index = [&](const char* name) {
+    return children.indexOf(Find(w.game_screen(), name));
+  };
   EXPECT_LT(index("Label3"), index("image0"));
   EXPECT_LT(index("Label4"), index("image0"));
   EXPECT_LT(index("image0"), index("label0"));
@@ -224,6 +229,7 @@ TEST_F(PlayerWindowTest, ObjectsLieOverTheBackgroundAndUnderTheDialogBox) {
 
   QSignalSpy pressed(&w, &PlayerWindow::objectPressed);
   QTest::mousePress(empty, Qt::RightButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(empty, Qt::RightButton, {}, QPoint(5, 5));  // no button left down
   ASSERT_EQ(pressed.count(), 1);
   EXPECT_EQ(pressed.at(0).at(0).toInt(), static_cast<int>(gamedata::ObjectKind::kImage));
   EXPECT_EQ(pressed.at(0).at(1).toInt(), 1);
@@ -240,31 +246,6 @@ TEST_F(PlayerWindowTest, ObjectsLieOverTheBackgroundAndUnderTheDialogBox) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(label, &leave);
   EXPECT_EQ(TextColour(label), QColor(255, 0, 0));
-}
-
-// The whole program without a screen: a right-button press on an object
-// moves on to the object's frame.
-TEST(PlayerApplicationTest, ObjectPressPresentsItsFrame) {
-  player_testing::GameFixture game;
-  game.SetFrames({"А", "Б", "В"});
-  game.WriteFrameFile("А", "Глубина объектов.ini", "[Глубина объектов]\n1=label\n");
-  game.WriteFrameFile("А", "Текстовые_объекты.ini", "[0]\nактив=1\nтекст=Дальше\nдействие=2\n");
-  PlayerApplication::Config config{gamedata::GameFolder(game.folder.path()), false, {}};
-  PlayerApplication app(config, game.audio);
-  app.Start();
-  QTest::mouseClick(app.menu_window().click_area(GameMenuWindow::kNewGame), Qt::LeftButton);
-  ASSERT_EQ(app.session().current_frame(), 0);
-  EXPECT_TRUE(app.player_window().isVisible());
-  EXPECT_FALSE(app.menu_window().isVisible());
-  auto* object = Find(app.player_window(), "label0");
-  QTest::mousePress(object, Qt::RightButton, {}, QPoint(1, 1));
-  EXPECT_EQ(app.session().current_frame(), 2);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-  QTest::keyClick(&app.player_window(), Qt::Key_Escape);
-  EXPECT_TRUE(app.menu_window().isVisible());
-  EXPECT_FALSE(app.player_window().isVisible());
-  EXPECT_TRUE(app.menu_window().click_area(GameMenuWindow::kContinue)->isVisible());
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include "qt_support.h"
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Widgets are tested on a virtual screen of exactly 800 x 600, where the
+  // game screen lies at 0,0 unscaled, unless a test run names another one.
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains(QStringLiteral("configfile"))) {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" RAZVILKA_OFFSCREEN_SCREEN);
+  }
   QApplication app(argc, argv);
   stage::InstallFontFallbacks();
   testing::InitGoogleTest(&argc, argv);

@@ -36,6 +36,26 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
 // `path` left beside it.
 void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
+// Which file a path names, and as what content: something decoded from the
+// file may be used again while the stamp stays the same.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modified_seconds = 0;
+  std::int64_t modified_nanoseconds = 0;
+
+  friend bool operator==(const FileStamp& a, const FileStamp& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modified_seconds == b.modified_seconds &&
+           a.modified_nanoseconds == b.modified_nanoseconds;
+  }
+  friend bool operator!=(const FileStamp& a, const FileStamp& b) { return !(a == b); }
+};
+
+// The stamp of a regular file (links followed); nothing for anything else.
+std::optional<FileStamp> StampOf(const std::filesystem::path& path);
+
 // Printable form of a host path for messages.
 std::string PathForMessage(const std::filesystem::path& path);
 

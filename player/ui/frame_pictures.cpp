@@ -1,0 +1,28 @@
+#include "frame_pictures.h"
+
+#include "frame_stage.h"
+
+namespace player {
+
+std::vector<PictureJob> PicturesToDecode(const FrameView& view) {
+  std::vector<PictureJob> jobs;
+  if (view.background_picture) {
+    jobs.push_back({*view.background_picture, {stage::kStageSize, false}});
+  }
+  if (view.dialog_visible && view.dialog_picture) {
+    jobs.push_back({*view.dialog_picture, {stage::kDialogBoxGeometry.size(), false}});
+  }
+  for (const ObjectView& shown : view.objects) {
+    if (shown.object.kind == gamedata::ObjectKind::kImage) {
+      // Stretched over its box without keeping proportions.
+      jobs.push_back({shown.picture, {QSize(shown.object.width, shown.object.height), true}});
+    }
+  }
+  return jobs;
+}
+
+QImage DecodingPictureSource::Picture(const PictureJob& job) {
+  return imaging::LoadPicture(job.file, job.fit);
+}
+
+}  // namespace player

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+
+#include <filesystem>
+#include <vector>
+
+#include "frame_view.h"
+#include "picture_file.h"
+
+namespace player {
+
+// One picture of a frame as the screen shows it.
+struct PictureJob {
+  std::filesystem::path file;
+  imaging::PictureFit fit;
+};
+
+// Every picture that showing `view` decodes, in the order it does: the
+// background, the dialog box's picture, then the picture objects. The frame
+// window and the pictures decoded ahead both go by this list, so that what
+// is decoded ahead is exactly what the window asks for.
+std::vector<PictureJob> PicturesToDecode(const FrameView& view);
+
+// Where the frame window gets its decoded pictures.
+class PictureSource {
+ public:
+  virtual ~PictureSource() = default;
+  virtual QImage Picture(const PictureJob& job) = 0;
+};
+
+// Decodes every picture when it is asked for.
+class DecodingPictureSource : public PictureSource {
+ public:
+  QImage Picture(const PictureJob& job) override;
+};
+
+}  // namespace player

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QImage>
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "frame_pictures.h"
+#include "gamedata/file_io.h"
+#include "gamedata/game_folder.h"
+
+namespace player {
+
+// Decodes ahead, on a worker thread, the pictures of the frames that one
+// click can reach, so that the click presents from memory. It holds at most
+// `byte_budget` bytes of decoded pictures; a picture it does not hold, or
+// whose file changed since, is decoded when it is asked for, as without it.
+class PicturePrefetch : public PictureSource {
+ public:
+  static constexpr std::size_t kDefaultByteBudget = 64 * 1024 * 1024;
+
+  explicit PicturePrefetch(gamedata::GameFolder folder,
+                           std::size_t byte_budget = kDefaultByteBudget);
+  ~PicturePrefetch() override;
+  PicturePrefetch(const PicturePrefetch&) = delete;
+  PicturePrefetch& operator=(const PicturePrefetch&) = delete;
+
+  // The frames on these lines of the frame list are the ones to have ready,
+  // in this order of importance; pictures held for others are let go.
+  void Prefetch(std::vector<std::string> frame_lines);
+  // Hands a held picture over (it is then no longer held), or decodes it.
+  QImage Picture(const PictureJob& job) override;
+
+  // Waits until the pictures asked for are decoded, or the budget is spent.
+  void WaitUntilIdle();
+  std::size_t held_bytes() const;
+
+ private:
+  using Key = std::tuple<std::string, int, int, bool>;  // file, area, stretched
+  struct Held {
+    QImage image;
+    gamedata::FileStamp stamp;
+  };
+
+  static Key KeyOf(const PictureJob& job);
+  void Work();
+  // One request: what its frames show, then each picture not held yet.
+  void Serve(std::unique_lock<std::mutex>& lock, std::uint64_t request,
+             const std::vector<std::string>& lines);
+  void LetGoAllBut(const std::vector<PictureJob>& jobs);
+
+  const gamedata::GameFolder folder_;
+  const std::size_t byte_budget_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> lines_;
+  std::uint64_t request_ = 0;  // counts the calls of Prefetch
+  std::uint64_t served_ = 0;   // the last request served to its end
+  std::map<Key, Held> held_;
+  std::size_t held_bytes_ = 0;
+  std::optional<Key> decoding_;  // what the worker decodes right now
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+}  // namespace player
