@@ -5,10 +5,12 @@
 
 #include "debug_mode.h"
 #include "gamedata/audio_output.h"
+#include "picture_memory.h"
 #include "player_application.h"
 #include "qt_support.h"
 
 int main(int argc, char* argv[]) {
+  player::KeepPictureMemoryForReuse();
   QApplication app(argc, argv);
   // No application display name: Qt would append it to every window title,
   // and the menu's caption is "Меню игры" alone.

@@ -1,7 +1,9 @@
 #include "picture_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <utility>
 
@@ -31,10 +33,17 @@ void PictureView::SetBackgroundColour(const QColor& colour) {
 
 void PictureView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), background_);
+  const QRect shown =
+      picture_.isNull()
+          ? QRect()
+          : QRect(QPoint(Offset(width(), picture_.width()), Offset(height(), picture_.height())),
+                  picture_.size());
+  // Only what the picture leaves free is filled: each frame is painted once.
+  for (const QRect& free : QRegion(event->rect()).subtracted(shown)) {
+    painter.fillRect(free, background_);
+  }
   if (!picture_.isNull()) {
-    painter.drawImage(
-        QPoint(Offset(width(), picture_.width()), Offset(height(), picture_.height())), picture_);
+    painter.drawImage(shown.topLeft(), picture_);
   }
 }
 

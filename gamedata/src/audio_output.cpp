@@ -94,6 +94,7 @@ struct DecodeJob {
   int slot = -1;
   fs::path file;
   bool loop = false;
+  bool stream = false;  // start as the streamed music instead of decoding
 };
 
 struct KeptSound {
@@ -106,10 +107,11 @@ struct KeptSound {
 // Looped music is streamed from its file, so that starting a long piece costs
 // no decoding. The mixer streams one piece at a time: looped music that starts
 // while another streams, and every sound, is decoded whole and played on a
-// mixer channel of its own. That decoding happens on a worker thread, so the
-// caller never waits for it; interface sounds stay decoded once they are. A
-// channel's decoded sound is released when the channel is next used, never
-// while the mixer may read it.
+// mixer channel of its own. That decoding, and the start of a stream (which
+// sets its decoder up afresh), happen on a worker thread, so the caller never
+// waits for them; interface sounds stay decoded once they are. A channel's
+// decoded sound is released when the channel is next used, never while the
+// mixer may read it.
 struct AudioOutput::Device {
   std::mutex mutex;
   std::condition_variable changed;  // a job came or a decoding ended
@@ -126,6 +128,7 @@ struct AudioOutput::Device {
   std::size_t kept_bytes = 0;
   std::deque<DecodeJob> jobs;
   std::uint64_t last_job = 0;
+  std::uint64_t pending_stream = 0;  // the job that will start the stream, if any
   std::thread worker;
 
   ~Device() {
@@ -205,13 +208,69 @@ struct AudioOutput::Device {
     return stamp && *stamp == it->second.stamp ? it->second.chunk : nullptr;
   }
 
-  void Enqueue(int slot, const fs::path& file, bool loop) {
-    DecodeJob job{++last_job, slot, file, loop};
+  void Enqueue(int slot, const fs::path& file, bool loop, bool stream = false) {
+    DecodeJob job{++last_job, slot, file, loop, stream};
     if (slot >= 0) {
       slot_stream[slot] = SlotStream{SlotStream::Kind::kPending, -1, job.id};
     }
-    jobs.push_back(std::move(job));
+    if (stream) {
+      pending_stream = job.id;
+      jobs.push_front(std::move(job));  // music starts before sounds are decoded
+    } else {
+      jobs.push_back(std::move(job));
+    }
     changed.notify_all();
+  }
+
+  // The streamed music plays, or will once its pending start is done.
+  bool MusicTaken() const { return Mix_PlayingMusic() != 0 || pending_stream != 0; }
+
+  // The slot lets go of its stream; a pending start is called off.
+  void Forget(std::map<int, SlotStream>::iterator it) {
+    if (it->second.kind == SlotStream::Kind::kPending && it->second.job == pending_stream) {
+      pending_stream = 0;
+    }
+    slot_stream.erase(it);
+  }
+
+  bool PendingFor(const DecodeJob& job) const {
+    const auto it = slot_stream.find(job.slot);
+    return it != slot_stream.end() && it->second.kind == SlotStream::Kind::kPending &&
+           it->second.job == job.id;
+  }
+
+  // Starts the stream of a job taken from the queue. The music object is the
+  // worker's alone, so the lock is left while the decoder is set up; a Stop
+  // meanwhile is honoured when the lock is taken again.
+  void StartStream(std::unique_lock<std::mutex>& lock, const DecodeJob& job) {
+    if (!PendingFor(job)) {
+      return;  // stopped or replaced before it started
+    }
+    lock.unlock();
+    const bool started = OpenMusic(job.file) && Mix_PlayMusic(music.get(), -1) == 0;
+    lock.lock();
+    if (!PendingFor(job)) {
+      if (started && pending_stream == 0 && !StreamedSlot()) {
+        Mix_HaltMusic();
+      }
+      return;
+    }
+    pending_stream = 0;
+    slot_stream.erase(job.slot);
+    if (!started) {
+      return;
+    }
+    for (auto it = slot_stream.begin(); it != slot_stream.end();) {
+      const bool streamed = it->second.kind == SlotStream::Kind::kStreamed;
+      it = streamed ? slot_stream.erase(it) : std::next(it);
+    }
+    slot_stream[job.slot] = SlotStream{SlotStream::Kind::kStreamed, -1, 0};
+  }
+
+  bool StreamedSlot() const {
+    return std::any_of(slot_stream.begin(), slot_stream.end(), [](const auto& held) {
+      return held.second.kind == SlotStream::Kind::kStreamed;
+    });
   }
 
   void Finish(const DecodeJob& job, const ChunkPtr& chunk, const std::optional<FileStamp>& stamp) {
@@ -224,12 +283,10 @@ struct AudioOutput::Device {
         keep->second = KeptSound{chunk, *stamp};
       }
     }
-    const auto pending = slot_stream.find(job.slot);
-    if (pending == slot_stream.end() || pending->second.kind != SlotStream::Kind::kPending ||
-        pending->second.job != job.id) {
+    if (!PendingFor(job)) {
       return;  // stopped or replaced while it was decoded
     }
-    slot_stream.erase(pending);
+    slot_stream.erase(job.slot);
     if (chunk) {
       StartOnChannel(job.slot, chunk, job.loop);
     }
@@ -244,6 +301,11 @@ struct AudioOutput::Device {
       }
       const DecodeJob job = std::move(jobs.front());
       jobs.pop_front();
+      if (job.stream) {
+        StartStream(lock, job);
+        changed.notify_all();
+        continue;
+      }
       lock.unlock();
       const auto stamp = StampOf(job.file);
       const ChunkPtr chunk = DecodeWhole(job.file);
@@ -281,20 +343,15 @@ bool AudioOutput::available() const {
 void AudioOutput::Play(int slot, const std::filesystem::path& file, bool loop) {
   Device& d = *device_;
   const std::lock_guard<std::mutex> lock(d.mutex);
-  d.slot_stream.erase(slot);
+  if (const auto held = d.slot_stream.find(slot); held != d.slot_stream.end()) {
+    d.Forget(held);
+  }
   if (!d.open || file.empty()) {
     return;
   }
-  if (loop && Mix_PlayingMusic() == 0) {
-    if (!d.OpenMusic(file)) {
-      return;
-    }
-    if (Mix_PlayMusic(d.music.get(), -1) == 0) {
-      for (auto it = d.slot_stream.begin(); it != d.slot_stream.end();) {
-        const bool streamed = it->second.kind == SlotStream::Kind::kStreamed;
-        it = streamed ? d.slot_stream.erase(it) : std::next(it);
-      }
-      d.slot_stream[slot] = SlotStream{SlotStream::Kind::kStreamed, -1, 0};
+  if (loop && !d.MusicTaken()) {
+    if (StampOf(file)) {
+      d.Enqueue(slot, file, loop, true);
     }
     return;
   }
@@ -321,7 +378,7 @@ void AudioOutput::Stop(int slot) {
   } else if (it->second.kind == SlotStream::Kind::kChannel) {
     Mix_HaltChannel(it->second.channel);
   }
-  d.slot_stream.erase(it);
+  d.Forget(it);
 }
 
 void AudioOutput::KeepDecoded(const std::filesystem::path& file) {

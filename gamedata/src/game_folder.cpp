@@ -107,17 +107,29 @@ GameFolder::GameFolder(fs::path root) : root_(std::move(root)) {
   }
 }
 
+namespace {
+
+bool InsideRealRoot(const std::string& real, const std::string& real_root) {
+  if (real.empty() || real_root.empty() || real.compare(0, real_root.size(), real_root) != 0) {
+    return false;
+  }
+  return real.size() == real_root.size() || real_root == "/" || real[real_root.size()] == '/';
+}
+
+}  // namespace
+
 std::optional<fs::path> GameFolder::Readable(const fs::path& path) const {
   const std::string real = RealPath(path);
-  const bool root_is_slash = real_root_ == "/";
-  const bool inside = !real.empty() && !real_root_.empty() && real.size() > real_root_.size() &&
-                      real.compare(0, real_root_.size(), real_root_) == 0 &&
-                      (root_is_slash || real[real_root_.size()] == '/');
   struct stat info {};
-  if (!inside || ::stat(real.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (real.size() == real_root_.size() || !InsideRealRoot(real, real_root_) ||
+      ::stat(real.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
     return std::nullopt;
   }
   return path;
+}
+
+bool GameFolder::HoldsFolder(const fs::path& directory) const {
+  return InsideRealRoot(RealPath(directory), real_root_);
 }
 
 std::optional<fs::path> GameFolder::Resolve(std::string_view format_path) const {

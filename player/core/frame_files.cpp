@@ -1,5 +1,11 @@
 #include "frame_files.h"
 
+#include <dirent.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "gamedata/cp1251.h"
 #include "gamedata/scene_objects.h"
 
 namespace player {
@@ -7,14 +13,65 @@ namespace player {
 namespace fs = std::filesystem;
 namespace names = gamedata::names;
 
+namespace {
+
+// A frame folder holds a few dozen files; one with many more is not listed.
+constexpr std::size_t kListedEntries = 1024;
+
+struct DirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+}  // namespace
+
 FrameFiles::FrameFiles(const gamedata::GameFolder& game, std::optional<fs::path> folder)
-    : game_(game), folder_(std::move(folder)) {}
+    : game_(game), folder_(std::move(folder)) {
+  if (!folder_ || !game_.HoldsFolder(*folder_)) {
+    return;
+  }
+  const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder_->c_str()));
+  if (!dir) {
+    return;
+  }
+  std::vector<Entry> entries;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    if (entries.size() == kListedEntries) {
+      return;
+    }
+    entries.push_back({entry->d_name, entry->d_type});
+  }
+  entries_ = std::move(entries);
+}
 
 std::optional<fs::path> FrameFiles::Find(std::string_view name) const {
   if (!folder_) {
     return std::nullopt;
   }
-  return game_.Readable(gamedata::FindEntry(*folder_, name));
+  if (!entries_) {
+    return game_.Readable(gamedata::FindEntry(*folder_, name));
+  }
+  auto found = std::find_if(entries_->begin(), entries_->end(),
+                            [name](const Entry& e) { return e.name == name; });
+  if (found == entries_->end()) {
+    found = std::find_if(entries_->begin(), entries_->end(), [name](const Entry& e) {
+      return gamedata::Utf8EqualsIgnoreCase(e.name, name);
+    });
+  }
+  if (found == entries_->end()) {
+    return std::nullopt;
+  }
+  const fs::path path = *folder_ / found->name;
+  // A plain file in a folder inside the game is the game's own; a link is
+  // followed only into the game, and nothing else is read at all.
+  switch (found->type) {
+    case DT_REG:
+      return path;
+    case DT_LNK:
+    case DT_UNKNOWN:
+      return game_.Readable(path);
+    default:
+      return std::nullopt;
+  }
 }
 
 gamedata::IniDocument FrameFiles::Ini(std::string_view name) const {

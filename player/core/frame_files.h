@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame_view.h"
 #include "gamedata/frame_record.h"
@@ -13,20 +15,30 @@ namespace player {
 
 // The files of one frame folder as the game may read them: a file that is
 // missing, special or reached through a link out of the game folder is not
-// there (gamedata::GameFolder::Readable).
+// there (gamedata::GameFolder::Readable). The folder is listed once, so that
+// a presentation costs one look at the folder, not one per file it asks for.
 class FrameFiles {
  public:
   // `folder` is nothing for a frame whose name is no folder name.
   FrameFiles(const gamedata::GameFolder& game, std::optional<std::filesystem::path> folder);
 
   bool has_folder() const { return folder_.has_value(); }
+  // Found under its exact spelling or, failing that, without regard to case.
   std::optional<std::filesystem::path> Find(std::string_view name) const;
   // An unreadable file reads as an empty document: every key its default.
   gamedata::IniDocument Ini(std::string_view name) const;
 
  private:
+  struct Entry {
+    std::string name;
+    unsigned char type;  // as the folder listing gives it
+  };
+
   const gamedata::GameFolder& game_;
   std::optional<std::filesystem::path> folder_;
+  // The listing, when the folder lies inside the game and is of a usual size;
+  // otherwise every file is looked up on its own.
+  std::optional<std::vector<Entry>> entries_;
 };
 
 // Fills the pictures of `view` as a presentation of the frame shows them: the

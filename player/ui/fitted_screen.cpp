@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include <QPainter>
 #include "game_screen.h"
-#include "qt_support.h"
 
 namespace player {
 
@@ -18,7 +18,10 @@ FittedScreen::FittedScreen(QWidget* parent) : QGraphicsView(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setAlignment(Qt::AlignCenter);
-  setBackgroundBrush(Qt::black);
+  // The game screen is opaque: only the bands beside it are painted black,
+  // and nothing is filled under it.
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
   setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
   setOptimizationFlags(QGraphicsView::DontSavePainterState);
@@ -27,7 +30,7 @@ FittedScreen::FittedScreen(QWidget* parent) : QGraphicsView(parent) {
   auto content = std::make_unique<QWidget>();
   content->setObjectName(QStringLiteral("GameScreen"));
   content->setFixedSize(kGameScreen.size());
-  stage::SetWindowColour(*content, Qt::black);
+  content->setAutoFillBackground(false);  // its children cover it whole
   content_ = content.get();
   proxy_ = scene->addWidget(content.release());
   proxy_->setPos(0, 0);
@@ -38,6 +41,13 @@ FittedScreen::~FittedScreen() = default;
 
 QPoint FittedScreen::MapFromGameScreen(const QPoint& point) const {
   return mapFromScene(QPointF(point));
+}
+
+void FittedScreen::drawBackground(QPainter* painter, const QRectF& rect) {
+  const QRegion bands = QRegion(rect.toAlignedRect()).subtracted(QRect(kGameScreen));
+  for (const QRect& band : bands) {
+    painter->fillRect(band, Qt::black);
+  }
 }
 
 void FittedScreen::resizeEvent(QResizeEvent* event) {

@@ -27,6 +27,7 @@ class FittedScreen : public QGraphicsView {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void drawBackground(QPainter* painter, const QRectF& rect) override;
 
  private:
   void Fit();

@@ -21,8 +21,15 @@ std::vector<PictureJob> PicturesToDecode(const FrameView& view) {
   return jobs;
 }
 
-QImage DecodingPictureSource::Picture(const PictureJob& job) {
-  return imaging::LoadPicture(job.file, job.fit);
+std::vector<QImage> DecodingPictureSource::Pictures(const std::vector<PictureJob>& jobs,
+                                                    const std::function<void()>& meanwhile) {
+  meanwhile();
+  std::vector<QImage> pictures;
+  pictures.reserve(jobs.size());
+  for (const PictureJob& job : jobs) {
+    pictures.push_back(imaging::LoadPicture(job.file, job.fit));
+  }
+  return pictures;
 }
 
 }  // namespace player

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "frame_view.h"
@@ -22,17 +23,21 @@ struct PictureJob {
 // is decoded ahead is exactly what the window asks for.
 std::vector<PictureJob> PicturesToDecode(const FrameView& view);
 
-// Where the frame window gets its decoded pictures.
+// Where the frame window gets its decoded pictures: all of a frame at once,
+// in the order asked for. `meanwhile` is the caller's other work, done while
+// the pictures may already be decoding elsewhere.
 class PictureSource {
  public:
   virtual ~PictureSource() = default;
-  virtual QImage Picture(const PictureJob& job) = 0;
+  virtual std::vector<QImage> Pictures(const std::vector<PictureJob>& jobs,
+                                       const std::function<void()>& meanwhile) = 0;
 };
 
 // Decodes every picture when it is asked for.
 class DecodingPictureSource : public PictureSource {
  public:
-  QImage Picture(const PictureJob& job) override;
+  std::vector<QImage> Pictures(const std::vector<PictureJob>& jobs,
+                               const std::function<void()>& meanwhile) override;
 };
 
 }  // namespace player

@@ -1,5 +1,6 @@
 #include "picture_prefetch.h"
 
+#include <algorithm>
 #include <set>
 
 #include "frame_files.h"
@@ -31,23 +32,84 @@ void PicturePrefetch::Prefetch(std::vector<std::string> frame_lines) {
   changed_.notify_all();
 }
 
-QImage PicturePrefetch::Picture(const PictureJob& job) {
-  const Key key = KeyOf(job);
-  std::optional<Held> held;
-  {
-    std::unique_lock<std::mutex> lock(mutex_);
-    // Already being decoded: waiting costs less than decoding it again.
-    changed_.wait(lock, [&] { return decoding_ != key; });
-    if (const auto it = held_.find(key); it != held_.end()) {
+std::vector<QImage> PicturePrefetch::Pictures(const std::vector<PictureJob>& jobs,
+                                              const std::function<void()>& meanwhile) {
+  std::vector<QImage> results(jobs.size());
+  std::vector<std::optional<Held>> taken(jobs.size());
+  std::unique_lock<std::mutex> lock(mutex_);
+  // One of them being decoded ahead right now: waiting costs less than
+  // decoding it again.
+  changed_.wait(lock, [&] {
+    return !decoding_ || std::none_of(jobs.begin(), jobs.end(), [&](const PictureJob& job) {
+      return KeyOf(job) == decoding_;
+    });
+  });
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (const auto it = held_.find(KeyOf(jobs[i])); it != held_.end()) {
       held_bytes_ -= static_cast<std::size_t>(it->second.image.sizeInBytes());
-      held = std::move(it->second);
+      taken[i] = std::move(it->second);
       held_.erase(it);
     }
   }
-  if (held && gamedata::StampOf(job.file) == held->stamp) {
-    return held->image;
+  lock.unlock();
+  Urgent urgent;
+  urgent.jobs = &jobs;
+  urgent.results = &results;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (taken[i] && gamedata::StampOf(jobs[i].file) == taken[i]->stamp) {
+      results[i] = std::move(taken[i]->image);
+    } else {
+      urgent.indexes.push_back(i);
+    }
   }
-  return imaging::LoadPicture(job.file, job.fit);
+  urgent.back = urgent.indexes.size();
+  lock.lock();
+  urgent_ = std::move(urgent);
+  changed_.notify_all();
+  lock.unlock();
+  try {
+    meanwhile();
+  } catch (...) {
+    lock.lock();
+    urgent_->back = urgent_->front;  // nothing more for the worker to start
+    changed_.wait(lock, [this] { return urgent_->worker_decoding == 0; });
+    urgent_.reset();
+    throw;
+  }
+  lock.lock();
+  while (UrgentLeft()) {
+    const std::size_t index = urgent_->indexes[urgent_->front++];
+    lock.unlock();
+    QImage image;
+    try {
+      image = imaging::LoadPicture(jobs[index].file, jobs[index].fit);
+    } catch (const std::exception&) {
+      // Left empty: the frame shows the area without its picture.
+    }
+    lock.lock();
+    results[index] = std::move(image);
+  }
+  // The worker writes into `results`: it must be done before they go.
+  changed_.wait(lock, [this] { return urgent_->worker_decoding == 0; });
+  urgent_.reset();
+  return results;
+}
+
+void PicturePrefetch::DecodeUrgentFromBack(std::unique_lock<std::mutex>& lock) {
+  const std::size_t index = urgent_->indexes[--urgent_->back];
+  const PictureJob job = (*urgent_->jobs)[index];
+  ++urgent_->worker_decoding;
+  lock.unlock();
+  QImage image;
+  try {
+    image = imaging::LoadPicture(job.file, job.fit);
+  } catch (const std::exception&) {
+    // Left empty: the frame shows the area without its picture.
+  }
+  lock.lock();
+  (*urgent_->results)[index] = std::move(image);
+  --urgent_->worker_decoding;
+  changed_.notify_all();
 }
 
 void PicturePrefetch::WaitUntilIdle() {
@@ -90,6 +152,9 @@ void PicturePrefetch::Serve(std::unique_lock<std::mutex>& lock, std::uint64_t re
   }
   LetGoAllBut(jobs);
   for (const PictureJob& job : jobs) {
+    while (UrgentLeft()) {
+      DecodeUrgentFromBack(lock);  // what is wanted now comes first
+    }
     const Key key = KeyOf(job);
     if (superseded() || held_bytes_ >= byte_budget_) {
       break;
@@ -115,9 +180,13 @@ void PicturePrefetch::Serve(std::unique_lock<std::mutex>& lock, std::uint64_t re
 void PicturePrefetch::Work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || served_ != request_; });
+    changed_.wait(lock, [this] { return stopping_ || served_ != request_ || UrgentLeft(); });
     if (stopping_) {
       return;
+    }
+    if (UrgentLeft()) {
+      DecodeUrgentFromBack(lock);
+      continue;
     }
     const std::uint64_t request = request_;
     const std::vector<std::string> lines = lines_;

@@ -20,8 +20,9 @@ namespace player {
 
 // Decodes ahead, on a worker thread, the pictures of the frames that one
 // click can reach, so that the click presents from memory. It holds at most
-// `byte_budget` bytes of decoded pictures; a picture it does not hold, or
-// whose file changed since, is decoded when it is asked for, as without it.
+// `byte_budget` bytes of decoded pictures. Pictures it does not hold, or
+// whose file changed since, are decoded when asked for, the worker taking a
+// share of them beside the asking thread.
 class PicturePrefetch : public PictureSource {
  public:
   static constexpr std::size_t kDefaultByteBudget = 64 * 1024 * 1024;
@@ -35,8 +36,11 @@ class PicturePrefetch : public PictureSource {
   // The frames on these lines of the frame list are the ones to have ready,
   // in this order of importance; pictures held for others are let go.
   void Prefetch(std::vector<std::string> frame_lines);
-  // Hands a held picture over (it is then no longer held), or decodes it.
-  QImage Picture(const PictureJob& job) override;
+  // Hands held pictures over (they are then no longer held) and decodes the
+  // others, the worker starting on them while `meanwhile` runs. Called from
+  // one thread at a time.
+  std::vector<QImage> Pictures(const std::vector<PictureJob>& jobs,
+                               const std::function<void()>& meanwhile) override;
 
   // Waits until the pictures asked for are decoded, or the budget is spent.
   void WaitUntilIdle();
@@ -48,6 +52,16 @@ class PicturePrefetch : public PictureSource {
     QImage image;
     gamedata::FileStamp stamp;
   };
+  // Pictures wanted now: the asking thread takes them from the front, the
+  // worker from the back.
+  struct Urgent {
+    const std::vector<PictureJob>* jobs = nullptr;
+    std::vector<QImage>* results = nullptr;
+    std::vector<std::size_t> indexes;
+    std::size_t front = 0;
+    std::size_t back = 0;
+    int worker_decoding = 0;
+  };
 
   static Key KeyOf(const PictureJob& job);
   void Work();
@@ -55,6 +69,9 @@ class PicturePrefetch : public PictureSource {
   void Serve(std::unique_lock<std::mutex>& lock, std::uint64_t request,
              const std::vector<std::string>& lines);
   void LetGoAllBut(const std::vector<PictureJob>& jobs);
+  bool UrgentLeft() const { return urgent_ && urgent_->front < urgent_->back; }
+  // The worker decodes the last picture wanted now that nobody has taken.
+  void DecodeUrgentFromBack(std::unique_lock<std::mutex>& lock);
 
   const gamedata::GameFolder folder_;
   const std::size_t byte_budget_;
@@ -66,7 +83,8 @@ class PicturePrefetch : public PictureSource {
   std::uint64_t served_ = 0;   // the last request served to its end
   std::map<Key, Held> held_;
   std::size_t held_bytes_ = 0;
-  std::optional<Key> decoding_;  // what the worker decodes right now
+  std::optional<Key> decoding_;  // what the worker decodes ahead right now
+  std::optional<Urgent> urgent_;
   bool stopping_ = false;
   std::thread worker_;
 };

@@ -134,17 +134,17 @@ void PlayerApplication::Sync() {
   player_->SetPointsText(points);
   menu_->SetPointsText(points);
   menu_->SetContinueVisible(s.continue_visible());
-  if (s.screen() == Screen::kFrame) {
-    player_->show();
-    player_->raise();
-    player_->activateWindow();
-    menu_->hide();
-  } else {
-    menu_->show();
-    menu_->raise();
-    menu_->activateWindow();
-    player_->hide();
+  // Only a change of screen shows, raises and hides windows.
+  QWidget& shown = s.screen() == Screen::kFrame ? static_cast<QWidget&>(*player_)
+                                                : static_cast<QWidget&>(*menu_);
+  QWidget& hidden = s.screen() == Screen::kFrame ? static_cast<QWidget&>(*menu_)
+                                                 : static_cast<QWidget&>(*player_);
+  if (!shown.isVisible()) {
+    shown.show();
+    shown.raise();
+    shown.activateWindow();
   }
+  hidden.hide();
 }
 
 }  // namespace player

@@ -124,27 +124,25 @@ void PlayerWindow::SetPointsText(const QString& text) {
 }
 
 void PlayerWindow::ShowFrame(const FrameView& view) {
-  // Decoded in the order PicturesToDecode lists them.
-  std::vector<QImage> pictures;
-  for (const PictureJob& job : PicturesToDecode(view)) {
-    pictures.push_back(pictures_->Picture(job));
-  }
+  const QColor background_colour = ToQColor(view.background_colour, colours_);
+  // The texts are laid out while the pictures decode (elsewhere, where they
+  // were not decoded ahead); the pictures come in PicturesToDecode's order.
+  std::vector<QImage> pictures = pictures_->Pictures(PicturesToDecode(view), [&] {
+    stage_->SetHighlightColour(ToQColor(view.highlight_colour, colours_));
+    stage_->SetText(stage::FrameStage::kBackgroundText, view.texts.background_text);
+    stage_->SetText(stage::FrameStage::kMessage, view.texts.message);
+    for (std::size_t i = 0; i < view.texts.answers.size(); ++i) {
+      stage_->SetText(stage::FrameStage::kAnswer1 + static_cast<int>(i), view.texts.answers[i]);
+    }
+    stage_->SetTextColour(ToQColor(view.text_colour, colours_));
+    stage_->SetBackgroundTextColour(ToQColor(view.background_text_colour, colours_));
+  });
   auto next_picture = pictures.begin();
-  stage::StageFrame frame;
-  if (view.background_picture) {
-    frame.background = std::move(*next_picture++);
-  }
-  frame.dialog_visible = view.dialog_visible;
-  if (view.dialog_visible && view.dialog_picture) {
-    frame.dialog = std::move(*next_picture++);
-  }
-  frame.texts = view.texts;
-  frame.text_colour = ToQColor(view.text_colour, colours_);
-  frame.highlight_colour = ToQColor(view.highlight_colour, colours_);
-  frame.background_text_colour = ToQColor(view.background_text_colour, colours_);
-  frame.background_colour = ToQColor(view.background_colour, colours_);
-  stage_->ShowFrame(frame);
-  stage::SetWindowColour(game_screen(), frame.background_colour);
+  stage_->SetBackgroundPicture(view.background_picture ? std::move(*next_picture++) : QImage());
+  stage_->SetDialogVisible(view.dialog_visible);
+  stage_->SetDialogPicture(view.dialog_visible && view.dialog_picture ? std::move(*next_picture++)
+                                                                      : QImage());
+  stage_->SetBackgroundColour(background_colour);
   ShowObjects(view, std::vector<QImage>(next_picture, pictures.end()));
   if (debug_panel_ != nullptr) {
     debug_panel_->raise();

@@ -28,6 +28,7 @@ FrameView AnswersView() {
   view.texts.answers[3] = gamedata::BreakLabel("Назад", 40, 16, LabelKind::kAnswer);
   view.text_colour = 255;
   view.highlight_colour = 16711680;
+  view.background_colour = 65280;  // green: the game screen, not the black around it
   ObjectView object;
   object.object.kind = gamedata::ObjectKind::kText;
   object.object.x = 600;
@@ -86,6 +87,15 @@ TEST_F(FittedScreenTest, FullScreenCoversTheScreenAndScalesTheGameToFit) {
     for (const QPoint p : {QPoint(0, 0), kAnswer4, QPoint(799, 599)}) {
       EXPECT_EQ(At(p), p);  // exactly where the geometry of the game says
     }
+  }
+  // On screen: the game screen where it maps, black around it.
+  const QImage shown = w.grab().toImage();
+  const double ratio = shown.devicePixelRatio();
+  const auto pixel = [&](QPoint p) { return QColor(shown.pixel(p * ratio)); };
+  EXPECT_EQ(pixel(At(QPoint(400, 300))), QColor(0, 255, 0));
+  if (corner.x() >= 2) {
+    EXPECT_EQ(pixel(QPoint(0, Screen().height() / 2)), QColor(Qt::black));
+    EXPECT_EQ(pixel(QPoint(Screen().width() - 1, Screen().height() / 2)), QColor(Qt::black));
   }
 }
 

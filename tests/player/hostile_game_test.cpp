@@ -74,6 +74,25 @@ std::vector<HostileCase> HostileCases() {
          EXPECT_EQ(s.points(), 1);
          EXPECT_EQ(s.view().texts.message.lines.front(), "прочитано");
        }},
+      {"a frame folder linked from outside",
+       [](GameFixture& g, const TempFolder& outside) {
+         outside.WriteText("кадр/диалог.ini", kPointRecord);
+         fs::remove_all(g.folder / "Кадры/А");
+         fs::create_directory_symlink(outside / "кадр", g.folder / "Кадры/А");
+       },
+       ExpectRecordIgnored},
+      {"a frame folder of many files",
+       [](GameFixture& g, const TempFolder&) {
+         for (int i = 0; i < 1100; ++i) {
+           g.WriteFrameBytes("А", "лишний " + std::to_string(i) + ".txt", "");
+         }
+         g.WriteFrameFile("А", "ДИАЛОГ.INI", kPointRecord);
+         fs::remove(FramePath(g, "диалог.ini"));
+       },
+       [](GameSession& s, GameFixture&) {
+         EXPECT_EQ(s.points(), 1);  // found all the same, whatever its letter case
+         EXPECT_EQ(s.view().texts.message.lines.front(), "прочитано");
+       }},
       {"a FIFO as the frame sound",
        [](GameFixture& g, const TempFolder&) { MakeFifo(FramePath(g, "звук.mp3")); },
        [](GameSession&, GameFixture& g) {

@@ -209,8 +209,17 @@ TEST(PicturePrefetchTest, HoldsNoMoreThanItsBudget) {
   none.WaitUntilIdle();
   EXPECT_EQ(none.held_bytes(), 0u);
   // What it does not hold is decoded when asked for, all the same.
-  const QImage picture = none.Picture({game.folder / "Кадры/Б/фон.jpg", {QSize(800, 600), false}});
-  EXPECT_EQ(picture.size(), QSize(800, 600));
+  bool meanwhile = false;
+  const std::vector<QImage> pictures =
+      none.Pictures({{game.folder / "Кадры/Б/фон.jpg", {QSize(800, 600), false}},
+                     {game.folder / "Кадры/Б/диалог.jpg", {QSize(800, 121), false}},
+                     {game.folder / "Кадры/Б/нет.jpg", {QSize(800, 121), false}}},
+                    [&] { meanwhile = true; });
+  EXPECT_TRUE(meanwhile);
+  ASSERT_EQ(pictures.size(), 3u);
+  EXPECT_EQ(pictures[0].size(), QSize(800, 600));
+  EXPECT_EQ(pictures[1].size(), QSize(800, 121));
+  EXPECT_TRUE(pictures[2].isNull());
 }
 
 // Alt+Enter in either window switches both between full screen and an

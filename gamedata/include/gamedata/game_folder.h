@@ -75,6 +75,9 @@ class GameFolder {
   // on the way leads out of the game folder. A game is a folder anyone can
   // send, so it reads nothing but its own files and never waits on one.
   std::optional<std::filesystem::path> Readable(const std::filesystem::path& path) const;
+  // Whether `directory`, every link on the way resolved, lies inside the game
+  // folder: then a regular file in it (no link) may be read as it is.
+  bool HoldsFolder(const std::filesystem::path& directory) const;
 
   // Host path of a relative path in the format's spelling, such as
   // "меню\фон.jpg" or "Кадры\Глава\фон.mp3". Nothing for a path that is
