@@ -1,17 +1,30 @@
 // The player: runs the game in the folder that holds its own executable.
-#include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QMessageBox>
+
+#include <memory>
 
 #include "debug_mode.h"
 #include "gamedata/audio_output.h"
+#include "guarded_application.h"
 #include "picture_memory.h"
 #include "player_application.h"
 #include "qt_support.h"
 
+namespace {
+
+int StartUpFailed(std::string_view reason) {
+  QMessageBox::critical(nullptr, QStringLiteral("Проигрыватель"),
+                        stage::ToQString(player::messages::StartUpFailed(reason)));
+  return 1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   player::KeepPictureMemoryForReuse();
-  QApplication app(argc, argv);
+  player::GuardedApplication app(argc, argv);
   // No application display name: Qt would append it to every window title,
   // and the menu's caption is "Меню игры" alone.
   stage::InstallFontFallbacks();
@@ -31,9 +44,18 @@ int main(int argc, char* argv[]) {
   config.options.decimal_separator = separator.size() == 1 && separator[0].unicode() < 128
                                          ? static_cast<char>(separator[0].unicode())
                                          : ',';
-  player::PlayerApplication player_app(std::move(config), audio);
-  QObject::connect(&player_app, &player::PlayerApplication::finished, &app, &QApplication::quit,
-                   Qt::QueuedConnection);
-  player_app.Start();
+  std::unique_ptr<player::PlayerApplication> player_app;
+  try {
+    player_app = std::make_unique<player::PlayerApplication>(std::move(config), audio);
+  } catch (const std::bad_alloc&) {
+    return StartUpFailed(player::messages::kOutOfMemory);
+  } catch (const std::exception& error) {
+    return StartUpFailed(std::string(player::messages::kInternalError) + " (" + error.what() + ")");
+  }
+  app.SetFailureHandler(
+      [&player_app](const std::string& reason) { player_app->ReportFailure(reason); });
+  QObject::connect(player_app.get(), &player::PlayerApplication::finished, &app,
+                   &QApplication::quit, Qt::QueuedConnection);
+  player_app->Start();
   return QApplication::exec();
 }

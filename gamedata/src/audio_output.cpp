@@ -307,8 +307,14 @@ struct AudioOutput::Device {
         continue;
       }
       lock.unlock();
-      const auto stamp = StampOf(job.file);
-      const ChunkPtr chunk = DecodeWhole(job.file);
+      std::optional<FileStamp> stamp;
+      ChunkPtr chunk;
+      try {
+        stamp = StampOf(job.file);
+        chunk = DecodeWhole(job.file);
+      } catch (const std::exception&) {
+        chunk = nullptr;  // out of memory, say: the sound does not play
+      }
       lock.lock();
       Finish(job, chunk, stamp);
       changed.notify_all();

@@ -24,6 +24,10 @@ inline std::string CommandFailed(std::string_view command, std::string_view reas
          ". Игра возвращается в меню.";
 }
 
+inline std::string StartUpFailed(std::string_view reason) {
+  return "Игру не удалось запустить: " + std::string(reason) + ".";
+}
+
 // The commands, as the failure message names them.
 inline constexpr std::string_view kNewGameCommand = "Новая игра";
 inline constexpr std::string_view kContinueCommand = "Продолжить";
@@ -33,6 +37,7 @@ inline constexpr std::string_view kExitCommand = "Выход";
 inline constexpr std::string_view kTransitionCommand = "переход к кадру";
 inline constexpr std::string_view kReturnCommand = "возврат в меню";
 inline constexpr std::string_view kHoverCommand = "звук наведения";
+inline constexpr std::string_view kWindowEventCommand = "обработка события окна";
 }  // namespace messages
 
 // Shows a message to the player and returns once it is acknowledged.

@@ -36,6 +36,9 @@ class PlayerApplication : public QObject, private MessageSink {
   ~PlayerApplication() override;
 
   void Start();  // shows the menu
+  // What failed outside any command (an event handler of a window): said,
+  // and the menu is back.
+  void ReportFailure(std::string_view reason) { Fail(messages::kWindowEventCommand, reason); }
   GameSession& session() { return *session_; }
   GameMenuWindow& menu_window() { return *menu_; }
   PlayerWindow& player_window() { return *player_; }

@@ -13,6 +13,7 @@
 #include "fitted_screen.h"
 #include "game_fixture.h"
 #include "game_menu_window.h"
+#include "guarded_application.h"
 #include "hover_label.h"
 #include "picture_prefetch.h"
 #include "picture_view.h"
@@ -166,6 +167,29 @@ TEST_F(PlayerApplicationTest, AFailingCommandSaysWhatFailedAndReturnsToTheMenu) 
   QTest::mouseClick(FrameWindow(), Qt::LeftButton, {}, At(kAnswer1));
   EXPECT_EQ(messages.shown.back().rfind("Не удалось выполнить действие «переход к кадру»", 0), 0u);
   EXPECT_TRUE(app->menu_window().isVisible());
+}
+
+// An exception out of a window's event handler, outside any command: the
+// application says so and brings the menu back; the program goes on.
+TEST_F(PlayerApplicationTest, AFailingEventHandlerIsReportedAndTheMenuComesBack) {
+  struct Throwing : QObject {
+    bool event(QEvent*) override { throw std::bad_alloc(); }
+  };
+  auto* guarded = qobject_cast<GuardedApplication*>(QCoreApplication::instance());
+  ASSERT_NE(guarded, nullptr);
+  Start();
+  NewGame();
+  guarded->SetFailureHandler([this](const std::string& reason) { app->ReportFailure(reason); });
+  Throwing object;
+  QEvent event(QEvent::User);
+  QCoreApplication::sendEvent(&object, &event);
+  guarded->SetFailureHandler({});
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown.back(),
+            "Не удалось выполнить действие «обработка события окна»: не хватает памяти. Игра "
+            "возвращается в меню.");
+  EXPECT_TRUE(app->menu_window().isVisible());
+  EXPECT_EQ(app->session().screen(), Screen::kMenu);
 }
 
 TEST_F(PlayerApplicationTest, TheFramesOneClickAwayArePresentedFromMemory) {

@@ -1,4 +1,4 @@
-#include <QApplication>
+#include "guarded_application.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains(QStringLiteral("configfile"))) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" RAZVILKA_OFFSCREEN_SCREEN);
   }
-  QApplication app(argc, argv);
+  player::GuardedApplication app(argc, argv);  // as the player runs
   stage::InstallFontFallbacks();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
