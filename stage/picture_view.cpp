@@ -38,8 +38,10 @@ void PictureView::paintEvent(QPaintEvent* event) {
           ? QRect()
           : QRect(QPoint(Offset(width(), picture_.width()), Offset(height(), picture_.height())),
                   picture_.size());
-  // Only what the picture leaves free is filled: each frame is painted once.
-  for (const QRect& free : QRegion(event->rect()).subtracted(shown)) {
+  // Only what an opaque picture leaves free is filled: each frame is painted
+  // once.
+  const QRect covered = picture_.hasAlphaChannel() ? QRect() : shown;
+  for (const QRect& free : QRegion(event->rect()).subtracted(covered)) {
     painter.fillRect(free, background_);
   }
   if (!picture_.isNull()) {

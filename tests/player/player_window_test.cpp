@@ -248,5 +248,25 @@ TEST_F(PlayerWindowTest, ObjectsLieOverTheBackgroundAndUnderTheDialogBox) {
   EXPECT_EQ(TextColour(label), QColor(255, 0, 0));
 }
 
+// A picture area shows its colour around a smaller picture and through a
+// transparent one; an opaque picture covers it.
+TEST(PictureViewTest, TheColourShowsAroundAndThroughThePicture) {
+  stage::PictureView view;
+  view.resize(200, 200);
+  view.SetBackgroundColour(Qt::green);
+  QImage clear(100, 100, QImage::Format_ARGB32_Premultiplied);
+  clear.fill(Qt::transparent);
+  view.SetPicture(clear);
+  QImage shown = view.grab().toImage();
+  EXPECT_EQ(QColor(shown.pixel(100, 100)), QColor(Qt::green));  // through the picture
+  EXPECT_EQ(QColor(shown.pixel(10, 10)), QColor(Qt::green));    // around it
+  QImage red(100, 100, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  view.SetPicture(red);
+  shown = view.grab().toImage();
+  EXPECT_EQ(QColor(shown.pixel(100, 100)), QColor(Qt::red));
+  EXPECT_EQ(QColor(shown.pixel(10, 10)), QColor(Qt::green));
+}
+
 }  // namespace
 }  // namespace player
