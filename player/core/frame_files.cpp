@@ -81,9 +81,6 @@ gamedata::IniDocument FrameFiles::Ini(std::string_view name) const {
 
 void ReadFramePictures(const FrameFiles& files, const gamedata::DialogRecord& record,
                        FrameView& view) {
-  view.background_picture.reset();
-  view.dialog_picture.reset();
-  view.objects.clear();
   if (record.shows_background()) {
     view.background_picture = files.Find(names::kBackgroundPicture);
   }

@@ -41,9 +41,9 @@ class FrameFiles {
   std::optional<std::vector<Entry>> entries_;
 };
 
-// Fills the pictures of `view` as a presentation of the frame shows them: the
-// background and dialog pictures as the record decides, and the scene objects
-// in drawing order, pictures without a readable file left out.
+// Fills the pictures of a new `view` as a presentation of the frame shows
+// them: the background and dialog pictures as the record decides, and the
+// scene objects in drawing order, pictures without a readable file left out.
 void ReadFramePictures(const FrameFiles& files, const gamedata::DialogRecord& record,
                        FrameView& view);
 

@@ -83,7 +83,8 @@ void GameSession::ApplyVariableOperations(const std::vector<std::string>& names,
     return;
   }
   const gamedata::IniDocument operations = files.Ini(names::kFrameVariables);
-  for (std::size_t i = 0; i < names.size() && i < values_.size(); ++i) {
+  // The names are those with a value slot (PresentFrame reads no more).
+  for (std::size_t i = 0; i < names.size(); ++i) {
     const auto op = gamedata::VariableOperation::Read(operations, names[i]);
     gamedata::ApplyVariableOperation(values_, i, op.operation, op.operand, names,
                                      options_.decimal_separator);

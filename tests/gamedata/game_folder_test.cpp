@@ -28,6 +28,12 @@ TEST(FrameIdentity, NameLookupIgnoresTabsAndTheLastMatchWins) {
   EXPECT_EQ(FindFrameByName(lines, "B"), 2);
   EXPECT_EQ(FindFrameByName(lines, "глава"), std::nullopt);  // case counts
   EXPECT_EQ(FindFrameByName(lines, "Нет"), std::nullopt);
+  // A name that begins another, or that another begins, is no match.
+  for (const char* name : {"Глав", "Главаа", "\tГла", "", "\t"}) {
+    EXPECT_EQ(FindFrameByName(lines, name), std::nullopt) << name;
+    EXPECT_EQ(FrameList(lines).FindByName(name), std::nullopt) << name;
+  }
+  EXPECT_EQ(FrameList(lines).FindByName("Г\tлава"), 3);
 }
 
 TEST(GameFolder, MediaFileSizeTellsEmptyFromMissing) {

@@ -147,6 +147,22 @@ TEST(HostileFolder, GameFilesLinkedFromOutsideReadAsMissing) {
   EXPECT_EQ(GameSettings::Load(folder).points_caption, "Очки:");
 }
 
+// "/games/игра2" begins with "/games/игра" but lies outside it.
+TEST(HostileFolder, ASiblingFolderWhoseNameBeginsLikeTheGamesIsOutside) {
+  TempFolder place;
+  place.WriteText("игра/Кадры.txt", "А\r\n");
+  place.WriteText("игра2/секрет.ini", "[s]\r\nk=1\r\n");
+  fs::create_symlink(place / "игра2/секрет.ini", place / "игра/ссылка.ini");
+  fs::create_directory_symlink(place / "игра2", place / "игра/кадр");
+  const GameFolder folder(place / "игра");
+  EXPECT_FALSE(folder.Readable(place / "игра/ссылка.ini").has_value());
+  EXPECT_FALSE(folder.HoldsFolder(place / "игра/кадр"));
+  EXPECT_FALSE(folder.HoldsFolder(place / "игра2"));
+  EXPECT_TRUE(folder.HoldsFolder(place / "игра"));
+  EXPECT_TRUE(folder.Readable(place / "игра/Кадры.txt").has_value());
+  EXPECT_FALSE(folder.Readable(place / "игра").has_value());  // the folder is no file
+}
+
 TEST(HostileFolder, AGameFolderReachedThroughALinkReadsItsOwnFiles) {
   TempFolder place;
   place.WriteBytes("игра/Кадры.txt", "А\r\n");

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"6", 5, "3", "2"}, OperationCase{"1", 5, "3", "0,333333333333333"},
         OperationCase{"2", 5, "3", "0,666666666666667"}, OperationCase{"0", 5, "7", "0"},
         OperationCase{"1", 5, "2147483647", "4,6566128752458E-10"},
-        OperationCase{"1", 5, "100000", "0,00001"},
+        OperationCase{"1", 5, "100000", "0,00001"}, OperationCase{"201", 5, "2", "100,5"},
+        OperationCase{"19", 5, "2", "9,5"}, OperationCase{"90", 5, "7", "12,8571428571429"},
         // texts
         OperationCase{"-2", 2, "1", "-21"}, OperationCase{"abc", 2, "def", "abcdef"},
         OperationCase{"abcabc", 3, "bc", "aabc"}, OperationCase{"abc", 3, "x", "abc"},
@@ -70,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"1.5", 2, "1", "1.5"}, OperationCase{"3,5", 4, "2", "3,5"},
         OperationCase{"5", 2, "", "5"}, OperationCase{"12345678901", 2, "1", "12345678901"},
         OperationCase{"2147483648", 3, "1", "2147483648"},
+        OperationCase{"99999999999999999999", 2, "1", "99999999999999999999"},
+        OperationCase{"1", 4, "99999999999999999999", "1"},
         // division by zero: unchanged
         OperationCase{"5", 5, "0", "5"}));
 
@@ -166,6 +169,11 @@ TEST(VariableCap, SettingAndJoiningAreCutTheSameWay) {
   EXPECT_EQ(value.size(), kMaxVariableLength);
   ApplyVariableOperation(value, 2, "b", ',');
   EXPECT_EQ(value, std::string(kMaxVariableLength, 'a'));
+}
+
+TEST(VariableCap, ALongTextWithoutTokensIsCutToo) {
+  const std::string text(kMaxVariableLength + 10, 'q');
+  EXPECT_EQ(ReplaceVariableTokens(text, {"v"}, VariableValues()).size(), kMaxVariableLength);
 }
 
 TEST(VariableCap, AFullTextAfterReplacementIsCut) {

@@ -28,7 +28,7 @@ struct OrderCase {
 Log Presentation(bool music) {
   Log log = {"stop 3", "stop 2", "stop 4"};
   if (music) {
-    log.insert(log.end(), {"stop 0", "play 0 фон.mp3"});
+    log.insert(log.end(), {"stop 0", "play 0 фон.mp3 looped"});
   }
   log.insert(log.end(), {"stop 1", "play 1 звук.mp3", "stop 4"});
   return log;
@@ -70,7 +70,7 @@ std::vector<OrderCase> OrderCases() {
       {"escape in the frame",
        [](GameSession& s) { s.NewGame(); },
        [](GameSession& s) { s.ReturnToMenu(); },
-       {"stop 0", "stop 1", "stop 5", "stop 6", "play 2 фон.mp3"}},
+       {"stop 0", "stop 1", "stop 5", "stop 6", "play 2 фон.mp3 looped"}},
       {"answer", [](GameSession& s) { s.NewGame(); }, [](GameSession& s) { s.ClickAnswer(1); },
        Join({"stop 6", "play 6 нажатие диалога.mp3"}, Presentation(false))},
       {"dialog", [](GameSession& s) { s.NewGame(); }, [](GameSession& s) { s.ClickDialog(); },
@@ -113,7 +113,7 @@ TEST(AudioStartUp, KeepsTheInterfaceSoundsDecodedAndStartsTheMenuMusic) {
   }
   EXPECT_EQ(kept, (std::vector<std::string>{"выбор меню.mp3", "нажатие меню.mp3",
                                             "выбор диалога.mp3", "нажатие диалога.mp3"}));
-  EXPECT_EQ(game.audio.log, (std::vector<std::string>{"play 2 фон.mp3"}));
+  EXPECT_EQ(game.audio.log, (std::vector<std::string>{"play 2 фон.mp3 looped"}));
 }
 
 }  // namespace

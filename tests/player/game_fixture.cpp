@@ -14,7 +14,8 @@ std::string Shown(const std::filesystem::path& file) {
 }  // namespace
 
 void RecordingAudio::Play(int slot, const std::filesystem::path& file, bool loop) {
-  log.push_back("play " + std::to_string(slot) + " " + file.filename().string());
+  log.push_back("play " + std::to_string(slot) + " " + file.filename().string() +
+                (loop ? " looped" : ""));
   if (const auto held = playing_.find(slot); held != playing_.end()) {
     busy_plays.push_back("slot " + std::to_string(slot) + ": " + Shown(file) + " over " +
                          Shown(held->second));

@@ -29,7 +29,7 @@ class RecordingAudio : public gamedata::AudioSink {
   int PlayCount(int slot) const;
   void Clear() { log.clear(); }
 
-  std::vector<std::string> log;
+  std::vector<std::string> log;              // "play SLOT FILE[ looped]", "stop SLOT"
   std::vector<std::string> busy_plays;       // "slot N: new over old"
   std::vector<std::filesystem::path> files;  // every file handed to Play
   std::vector<std::filesystem::path> kept;   // every file to keep decoded

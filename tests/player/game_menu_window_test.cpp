@@ -5,8 +5,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "hover_label.h"
+#include "picture_view.h"
 #include "temp_folder.h"
 
 namespace player {
@@ -51,6 +53,42 @@ TEST_F(GameMenuWindowTest, APictureFileSetsTheButtonSize) {
   auto menu = Make();
   EXPECT_EQ(menu->picture(GameMenuWindow::kExit)->geometry(), QRect(300, 544, 200, 30));
   EXPECT_EQ(menu->click_area(GameMenuWindow::kExit)->geometry(), QRect(300, 544, 200, 30));
+}
+
+// Every item takes its own picture file, and the background its own; a
+// picture file that the game may not read leaves the built-in button.
+TEST_F(GameMenuWindowTest, EachItemAndTheBackgroundTakeTheirOwnFile) {
+  const char* files[GameMenuWindow::kItemCount] = {"продолжить", "новая игра", "сохранить",
+                                                   "загрузить", "выход"};
+  std::filesystem::create_directories(dir / "меню");
+  const auto save = [&](const std::string& name, QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    ASSERT_TRUE(
+        picture.save(QString::fromStdString((dir / ("меню/" + name + ".jpg")).string()), "JPG"));
+  };
+  for (int item = 0; item < GameMenuWindow::kItemCount; ++item) {
+    save(files[item], QSize(100 + 20 * item, 20 + item));
+  }
+  save("фон", QSize(640, 480));
+  auto menu = Make();
+  for (int item = 0; item < GameMenuWindow::kItemCount; ++item) {
+    const auto which = static_cast<GameMenuWindow::Item>(item);
+    EXPECT_EQ(menu->picture(which)->size(), QSize(100 + 20 * item, 20 + item)) << files[item];
+  }
+  auto* background = menu->game_screen().findChild<stage::PictureView*>("Image1");
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->picture().size(), QSize(640, 480));
+
+  TempFolder outside;
+  std::filesystem::remove(dir / "меню/выход.jpg");
+  std::filesystem::copy_file(dir / "меню/загрузить.jpg", outside / "чужая.jpg");
+  std::filesystem::create_symlink(outside / "чужая.jpg", dir / "меню/выход.jpg");
+  std::filesystem::remove(dir / "меню/фон.jpg");
+  ASSERT_EQ(::mkfifo((dir / "меню/фон.jpg").c_str(), 0644), 0);
+  auto guarded = Make();
+  EXPECT_EQ(guarded->picture(GameMenuWindow::kExit)->size(), QSize(177, 25));  // built in
+  EXPECT_TRUE(guarded->game_screen().findChild<stage::PictureView*>("Image1")->picture().isNull());
 }
 
 TEST_F(GameMenuWindowTest, PointsDisplayFollowsTheSettings) {

@@ -93,6 +93,19 @@ std::vector<HostileCase> HostileCases() {
          EXPECT_EQ(s.points(), 1);  // found all the same, whatever its letter case
          EXPECT_EQ(s.view().texts.message.lines.front(), "прочитано");
        }},
+      {"a record spelt in capitals",
+       [](GameFixture& g, const TempFolder&) {
+         fs::remove(FramePath(g, "диалог.ini"));
+         g.WriteFrameFile("А", "ДИАЛОГ.INI", kPointRecord);
+       },
+       [](GameSession& s, GameFixture&) { EXPECT_EQ(s.points(), 1); }},
+      {"a record under its own spelling beside one in capitals",
+       [](GameFixture& g, const TempFolder&) {
+         g.WriteFrameFile("А", "ДИАЛОГ.INI", "[действия]\nочки=2\n");
+         g.WriteFrameFile("А", "Диалог.ini", "[действия]\nочки=2\n");
+         g.SetDialog("А", kPointRecord);
+       },
+       [](GameSession& s, GameFixture&) { EXPECT_EQ(s.points(), 1); }},
       {"a FIFO as the frame sound",
        [](GameFixture& g, const TempFolder&) { MakeFifo(FramePath(g, "звук.mp3")); },
        [](GameSession&, GameFixture& g) {
