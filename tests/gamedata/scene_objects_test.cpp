@@ -75,6 +75,29 @@ TEST(SceneObjectFiles, ReadsEveryKeyAndStylesOnlyWhenExactlyOne) {
   EXPECT_FALSE(o.font.strike_out);
 }
 
+// Each style key sets its own style, and only when it holds exactly 1.
+TEST(SceneObjectFiles, EachStyleKeyCountsOnlyWhenOne) {
+  const std::pair<const char*, bool ObjectFont::*> styles[] = {
+      {"style1", &ObjectFont::bold},
+      {"style2", &ObjectFont::italic},
+      {"style3", &ObjectFont::underline},
+      {"style4", &ObjectFont::strike_out},
+  };
+  for (const auto& [key, style] : styles) {
+    for (const auto& [value, expected] :
+         {std::pair<const char*, bool>{"1", true}, {"2", false}, {"0", false}, {"", false}}) {
+      const IniDocument ini = IniDocument::Parse(std::string("[0]\r\n") + key + "=" + value);
+      const ObjectFont font = ReadSceneObject(ini, ObjectKind::kText, 0).font;
+      EXPECT_EQ(font.*style, expected) << key << "=" << value;
+      for (const auto& [other_key, other] : styles) {
+        if (other != style) {
+          EXPECT_FALSE(font.*other) << key << " set " << other_key;
+        }
+      }
+    }
+  }
+}
+
 TEST(SceneObjectLoading, NoDepthListMeansNoObjects) {
   TempFolder frame;
   frame.WriteText("Текстовые_объекты.ini", LiveSection(0, 1));
