@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "actions_controller.h"
 #include "actions_panel.h"
 #include "editor_main_window.h"
 #include "frame_loader.h"
@@ -14,10 +15,14 @@
 #include "kadr_panel.h"
 #include "message_window.h"
 #include "messages.h"
+#include "modal_questioner.h"
 #include "objects_panel.h"
 #include "picture_manager_window.h"
 #include "qt_support.h"
+#include "random_list_window.h"
+#include "story_check_window.h"
 #include "text_panel.h"
+#include "variables_manager_window.h"
 #include "workspace.h"
 
 namespace editor {
@@ -42,13 +47,22 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   picture_manager_ = std::make_unique<PictureManagerWindow>(main_window_.get());
   message_window_ = std::make_unique<MessageWindow>(main_window_.get());
   frame_window_ = std::make_unique<FrameWindow>();
+  questioner_ = std::make_unique<ModalQuestioner>();
+  variables_manager_ = std::make_unique<VariablesManagerWindow>(workspace_, *message_window_,
+                                                                *questioner_, main_window_.get());
+  random_list_ =
+      std::make_unique<RandomListWindow>(workspace_, *message_window_, main_window_.get());
+  story_check_ = std::make_unique<StoryCheckWindow>(workspace_, main_window_.get());
 
   // `LoadFrame` fills the panels in this order, then the frame's objects.
   frame_loader_ = std::make_unique<FrameLoader>(
       workspace_, *frame_window_,
       std::vector<FrameContentView*>{&main_window_->objects_panel(), &main_window_->kadr_panel(),
                                      &main_window_->text_panel(), &main_window_->actions_panel()});
+  actions_controller_ = std::make_unique<ActionsController>(
+      workspace_, main_window_->actions_panel(), *random_list_, *message_window_);
   ConnectMenus();
+  ConnectContentWindows();
   ConnectWorkspace();
 }
 
@@ -109,6 +123,20 @@ void EditorApplication::ConnectMenus() {
           &Workspace::SelectFrame);
 }
 
+void EditorApplication::ConnectContentWindows() {
+  for (const PanelId id : kPanelOrder) {
+    connect(&main_window_->panel(id), &PropertyPanel::variablesClicked, variables_manager_.get(),
+            &VariablesManagerWindow::Open);
+  }
+  connect(main_window_->menu().check_game, &QAction::triggered, this, [this] {
+    if (!workspace_.has_project()) {
+      messenger().ShowMessage(std::string(messages::kNoProjectOpen));
+      return;
+    }
+    story_check_->RunCheck();
+  });
+}
+
 void EditorApplication::ConnectWorkspace() {
   connect(&workspace_, &Workspace::projectOpened, this, &EditorApplication::OnProjectOpened);
   connect(&workspace_, &Workspace::projectClosed, this, &EditorApplication::OnProjectClosed);
@@ -134,9 +162,11 @@ void EditorApplication::ClearFramePreview() {
 void EditorApplication::ShowPointsDisplay() {
   if (!workspace_.has_project()) {
     frame_window_->stage().SetPointsText(QStringLiteral("Очки: 0"));
+    main_window_->actions_panel().SetPointsCaption(QStringLiteral("Очки"));
     return;
   }
   const gamedata::GameSettings& settings = workspace_.project().settings();
+  main_window_->actions_panel().SetPointsCaption(QString::fromStdString(settings.points_caption));
   frame_window_->stage().SetPoints(
       QString::fromStdString(settings.points_caption) + QStringLiteral(" 0"),
       stage::ToQColor(settings.points_colour, colours_), settings.points_in_frames);

@@ -9,12 +9,17 @@
 
 namespace editor {
 
+class ActionsController;
 class EditorMainWindow;
 class FrameLoader;
 class FrameWindow;
 class MessageWindow;
 class Messenger;
+class ModalQuestioner;
 class PictureManagerWindow;
+class RandomListWindow;
+class StoryCheckWindow;
+class VariablesManagerWindow;
 class Workspace;
 
 // Builds the editor's windows and ties them to the documents: windows report
@@ -35,6 +40,9 @@ class EditorApplication : public QObject {
   FrameWindow& frame_window() { return *frame_window_; }
   MessageWindow& message_window() { return *message_window_; }
   PictureManagerWindow& picture_manager() { return *picture_manager_; }
+  VariablesManagerWindow& variables_manager() { return *variables_manager_; }
+  RandomListWindow& random_list() { return *random_list_; }
+  StoryCheckWindow& story_check() { return *story_check_; }
   FrameLoader& frame_loader() { return *frame_loader_; }
   Messenger& messenger();
   const gamedata::ColourResolver& colours() const { return colours_; }
@@ -50,6 +58,7 @@ class EditorApplication : public QObject {
 
  private:
   void ConnectMenus();
+  void ConnectContentWindows();
   void ConnectWorkspace();
   void OnProjectOpened();
   void OnProjectClosed();
@@ -69,8 +78,13 @@ class EditorApplication : public QObject {
   std::unique_ptr<PictureManagerWindow> picture_manager_;
   std::unique_ptr<MessageWindow> message_window_;
   std::unique_ptr<FrameWindow> frame_window_;
+  std::unique_ptr<ModalQuestioner> questioner_;
+  std::unique_ptr<VariablesManagerWindow> variables_manager_;
+  std::unique_ptr<RandomListWindow> random_list_;
+  std::unique_ptr<StoryCheckWindow> story_check_;
   // What ties the windows to the documents.
   std::unique_ptr<FrameLoader> frame_loader_;
+  std::unique_ptr<ActionsController> actions_controller_;
 };
 
 }  // namespace editor
