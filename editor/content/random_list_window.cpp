@@ -43,8 +43,9 @@ RandomListWindow::RandomListWindow(Workspace& workspace, Messenger& messenger, Q
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QStringLiteral("FrameTreeCopy"));
   tree_->setHeaderHidden(true);
-  tree_->setStyleSheet(QStringLiteral("QTreeView { background: palette(light); }"
-                                      "QTreeView::item { height: 19px; }"));
+  tree_->setStyleSheet(
+      QStringLiteral("QTreeView { background: palette(light); }"
+                     "QTreeView::item { height: 19px; }"));
   auto* add_item = new QAction(QStringLiteral("Добавить"), tree_);
   tree_->addAction(add_item);
   tree_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -121,8 +122,8 @@ void RandomListWindow::Reload() {
     return;
   }
   tree_items_ = FillFrameTree(*tree_, workspace_.project().tree());
-  ShowList(LoadRandomList(workspace_.project(), workspace_.selected_frame(),
-                          target().toStdString()));
+  ShowList(
+      LoadRandomList(workspace_.project(), workspace_.selected_frame(), target().toStdString()));
 }
 
 void RandomListWindow::ShowList(const std::vector<std::string>& lines) {
@@ -172,9 +173,9 @@ void RandomListWindow::Write(std::vector<std::string> lines, const QString& text
   if (!workspace_.has_project()) {
     return;
   }
-  const gamedata::Status written = workspace_.Run(MakeWriteRandomListCommand(
-      workspace_.project(), workspace_.selected_frame(), target().toStdString(), std::move(lines),
-      text));
+  const gamedata::Status written =
+      workspace_.Run(MakeWriteRandomListCommand(workspace_.project(), workspace_.selected_frame(),
+                                                target().toStdString(), std::move(lines), text));
   if (!written.ok()) {
     // The window keeps the change; the file does not have it.
     messenger_.ShowBox(written.message());

@@ -178,7 +178,8 @@ void VariablesManagerWindow::ShowSelected() {
   const gamedata::VariableOperation setting =
       ReadVariableOperation(workspace_.project(), workspace_.selected_frame(), name);
   value_edit_->setText(QString::fromStdString(setting.operand));
-  if (setting.operation >= 1 && setting.operation <= static_cast<std::int32_t>(kOperations.size())) {
+  if (setting.operation >= 1 &&
+      setting.operation <= static_cast<std::int32_t>(kOperations.size())) {
     operation_buttons_[static_cast<std::size_t>(setting.operation - 1)]->setChecked(true);
   }
 }
@@ -275,8 +276,8 @@ void VariablesManagerWindow::DeleteVariable() {
     messenger_.ShowBox(std::string(messages::kChooseVariableToDelete));
     return;
   }
-  if (!Run(MakeDeleteVariableCommand(workspace_.project(), names_,
-                                     static_cast<std::size_t>(row)))) {
+  if (!Run(
+          MakeDeleteVariableCommand(workspace_.project(), names_, static_cast<std::size_t>(row)))) {
     return;
   }
   names_.erase(names_.begin() + row);

@@ -23,8 +23,7 @@ std::unique_ptr<FileEditCommand> MakeFrameIniEdit(
   scope.frame = project.tree().item(frame).name;
   const fs::path file = gamedata::FindEntry(*folder, file_name);
   return std::make_unique<FileEditCommand>(
-      text, std::move(scope), std::vector<fs::path>{file},
-      [file, change = std::move(change)] {
+      text, std::move(scope), std::vector<fs::path>{file}, [file, change = std::move(change)] {
         auto document = gamedata::IniDocument::LoadForUpdate(file);
         if (!document) {
           return Status::Error(gamedata::UnableToWriteMessage(file));

@@ -27,8 +27,7 @@ inline constexpr std::string_view kFrameAlreadyListed = "Данный кадр �
 // Variables.
 inline constexpr std::string_view kNoVariableName = "Нужно ввести имя переменной!";
 inline constexpr std::string_view kVariableExists = "Переменная с таким именем уже существует!";
-inline constexpr std::string_view kTooManyVariables =
-    "В игре может быть не больше 101 переменной!";
+inline constexpr std::string_view kTooManyVariables = "В игре может быть не больше 101 переменной!";
 inline constexpr std::string_view kVariableNameHasToken =
     "Имя переменной не может содержать знак «?»: в тексте им обрамляют имя!";
 inline constexpr std::string_view kVariableNameBreaksSection =

@@ -13,8 +13,7 @@ namespace editor {
 namespace fs = std::filesystem;
 using gamedata::Status;
 
-std::optional<fs::path> RandomListPath(const Project& project, int frame,
-                                       std::string_view target) {
+std::optional<fs::path> RandomListPath(const Project& project, int frame, std::string_view target) {
   const auto folder = project.FrameFolder(frame);
   const std::string file_name = gamedata::RandomListFileName(target);
   if (!folder || target.empty() || !gamedata::IsPlainPathComponent(file_name)) {
@@ -50,8 +49,9 @@ std::unique_ptr<EditorCommand> MakeWriteRandomListCommand(const Project& project
   if (!path) {
     const std::string_view refusal =
         target.empty() ? messages::kNoRandomListTarget : messages::kNoFrameSelected;
-    return std::make_unique<FileEditCommand>(text, ChangeScope{}, std::vector<fs::path>{},
-                                             [refusal] { return Status::Error(std::string(refusal)); });
+    return std::make_unique<FileEditCommand>(
+        text, ChangeScope{}, std::vector<fs::path>{},
+        [refusal] { return Status::Error(std::string(refusal)); });
   }
   ChangeScope scope;
   scope.frame = project.tree().item(frame).name;

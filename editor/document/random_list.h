@@ -25,8 +25,7 @@ std::optional<std::filesystem::path> RandomListPath(const Project& project, int 
                                                     std::string_view target);
 
 // The list's lines; a missing file is an empty list.
-std::vector<std::string> LoadRandomList(const Project& project, int frame,
-                                        std::string_view target);
+std::vector<std::string> LoadRandomList(const Project& project, int frame, std::string_view target);
 
 // Why `name` cannot be appended to `list` of `target` ("Объект не
 // обнаружен!" without a target, "Данный кадр уже добавлен!" for a name

@@ -41,8 +41,9 @@ class StoryChecker {
       CheckFrame(frame);
     }
     ReportUnreachable();
-    std::stable_sort(findings_.begin(), findings_.end(),
-                     [](const StoryFinding& a, const StoryFinding& b) { return a.frame < b.frame; });
+    std::stable_sort(
+        findings_.begin(), findings_.end(),
+        [](const StoryFinding& a, const StoryFinding& b) { return a.frame < b.frame; });
     return std::move(findings_);
   }
 
@@ -124,8 +125,8 @@ class StoryChecker {
     std::optional<fs::path> folder = game_.FrameFolder(line);
     std::error_code error;
     if (!folder || !fs::is_directory(*folder, error)) {
-      Report(FindingKind::kMissingFolder,
-             frame, "нет папки кадра " + Quoted(gamedata::FrameFolderPath(line)));
+      Report(FindingKind::kMissingFolder, frame,
+             "нет папки кадра " + Quoted(gamedata::FrameFolderPath(line)));
       folder.reset();
     }
     const gamedata::DialogRecord record =
@@ -138,7 +139,8 @@ class StoryChecker {
       CheckPictures(frame, *folder, record);
     }
     const auto& ways = ways_[static_cast<std::size_t>(frame)];
-    const bool leads_on = std::any_of(ways.begin(), ways.end(), [frame](int to) { return to != frame; });
+    const bool leads_on =
+        std::any_of(ways.begin(), ways.end(), [frame](int to) { return to != frame; });
     if (!leads_on && frame + 1 < static_cast<int>(lines_.size())) {
       Report(FindingKind::kNoWayOn, frame,
              "из кадра нет пути дальше: ни ответ, ни диалог, ни объект не ведут к другому кадру");

@@ -11,13 +11,13 @@ namespace editor {
 
 // What the story check finds in a game: the links a player would find broken.
 enum class FindingKind {
-  kNoFrames,         // the frame list is empty or missing
-  kMissingFolder,    // a frame without its folder
-  kDeadAction,       // an answer, dialog or object action that leads to no frame
-  kBrokenListLine,   // a random-list line that names no frame
-  kMissingMedia,     // a picture that a frame shows is missing or empty
-  kNoWayOn,          // a frame, not the last, that nothing leads on from
-  kUnreachable,      // a frame that nothing reaches from the first frame
+  kNoFrames,        // the frame list is empty or missing
+  kMissingFolder,   // a frame without its folder
+  kDeadAction,      // an answer, dialog or object action that leads to no frame
+  kBrokenListLine,  // a random-list line that names no frame
+  kMissingMedia,    // a picture that a frame shows is missing or empty
+  kNoWayOn,         // a frame, not the last, that nothing leads on from
+  kUnreachable,     // a frame that nothing reaches from the first frame
 };
 
 struct StoryFinding {

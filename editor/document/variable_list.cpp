@@ -32,7 +32,7 @@ QString VariableCommandText(const char* what, std::string_view name) {
 }  // namespace
 
 std::optional<std::string_view> VariableNameRefusal(const std::vector<std::string>& names,
-                                                     std::string_view name) {
+                                                    std::string_view name) {
   if (name.empty()) {
     return messages::kNoVariableName;
   }

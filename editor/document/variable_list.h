@@ -26,7 +26,7 @@ inline constexpr std::size_t kMaxVariableCount = gamedata::kVariableSlotCount;
 // texts and is the section name in every frame's "переменные.ini", whose
 // names are compared without regard to letter case.
 std::optional<std::string_view> VariableNameRefusal(const std::vector<std::string>& names,
-                                                     std::string_view name);
+                                                    std::string_view name);
 
 // The variable's operation in the frame, from its "переменные.ini"; the
 // defaults for a frame without one.

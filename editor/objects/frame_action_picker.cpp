@@ -29,8 +29,7 @@ QString DisplayedLine(const std::string& line) {
 
 }  // namespace
 
-FrameActionPicker::FrameActionPicker(const QString& combo_name, QWidget* parent)
-    : QWidget(parent) {
+FrameActionPicker::FrameActionPicker(const QString& combo_name, QWidget* parent) : QWidget(parent) {
   combo_ = new QComboBox(this);
   combo_->setObjectName(combo_name);
   combo_->setGeometry(0, 0, kComboWidth, kHeight);

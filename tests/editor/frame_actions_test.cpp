@@ -74,12 +74,10 @@ TEST_F(FrameActionsTest, UndoThenRedoIsExact) {
   // LF line ends and an odd key in the file must survive both ways.
   fixture.folder.WriteText("Игры/Сказка/Кадры/Встреча/диалог.ini",
                            "[действия]\nответ2=7\n; заметка\n[диалог]\nдиалог=x");
-  editor_testing::ExpectExactUndoRedo(*workspace,
-                                      MakeSetActionCommand(workspace->project(), 1, 1, 2),
-                                      {Dialog("Встреча")});
-  editor_testing::ExpectExactUndoRedo(*workspace,
-                                      MakeSetPointsRuleCommand(workspace->project(), 1, 0),
-                                      {Dialog("Встреча")});
+  editor_testing::ExpectExactUndoRedo(
+      *workspace, MakeSetActionCommand(workspace->project(), 1, 1, 2), {Dialog("Встреча")});
+  editor_testing::ExpectExactUndoRedo(
+      *workspace, MakeSetPointsRuleCommand(workspace->project(), 1, 0), {Dialog("Встреча")});
 }
 
 TEST_F(FrameActionsTest, AFrameWithoutFolderNameIsRefused) {

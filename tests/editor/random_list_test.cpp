@@ -32,7 +32,8 @@ class RandomListTest : public testing::Test {
 
 TEST_F(RandomListTest, AListIsWrittenWholeInWindows1251WithCrLf) {
   ASSERT_TRUE(Write("Ответ 1", {"Глава", "Встреча"}).ok());
-  EXPECT_EQ(ListBytes("Рандом_Ответ 1.txt"), "\xc3\xeb\xe0\xe2\xe0\r\n\xc2\xf1\xf2\xf0\xe5\xf7\xe0\r\n");
+  EXPECT_EQ(ListBytes("Рандом_Ответ 1.txt"),
+            "\xc3\xeb\xe0\xe2\xe0\r\n\xc2\xf1\xf2\xf0\xe5\xf7\xe0\r\n");
   EXPECT_EQ(LoadRandomList(workspace->project(), 0, "Ответ 1"),
             (std::vector<std::string>{"Глава", "Встреча"}));
   // Removing the last line leaves a file of 0 bytes.
@@ -84,8 +85,8 @@ TEST_F(RandomListTest, UndoThenRedoIsExact) {
   // A file with LF endings is put back as it was.
   fixture.folder.WriteBytes("Игры/Сказка/Кадры/Пролог/Рандом_Диалог.txt", "a\nb");
   editor_testing::ExpectExactUndoRedo(
-      *workspace,
-      MakeWriteRandomListCommand(workspace->project(), 0, "Диалог", {"a"}, QString()), {file});
+      *workspace, MakeWriteRandomListCommand(workspace->project(), 0, "Диалог", {"a"}, QString()),
+      {file});
 }
 
 }  // namespace

@@ -63,34 +63,38 @@ std::vector<Found> KindsAndFrames(const std::vector<StoryFinding>& findings) {
 TEST(StoryCheck, FindsOneOfEachFault) {
   BrokenGame game;
   const auto findings = CheckStory(gamedata::GameFolder(game.dir.path()));
-  EXPECT_EQ(KindsAndFrames(findings),
-            (std::vector<Found>{
-                {FindingKind::kDeadAction, "Начало"},
-                {FindingKind::kBrokenListLine, "Начало"},
-                {FindingKind::kDeadAction, "Начало"},
-                {FindingKind::kDeadAction, "Начало"},
-                {FindingKind::kMissingMedia, "Путь"},
-                {FindingKind::kNoWayOn, "Тупик"},
-                {FindingKind::kDeadAction, "Остров"},
-                {FindingKind::kMissingMedia, "Остров"},
-                {FindingKind::kUnreachable, "Остров"},
-                {FindingKind::kMissingFolder, "Пропажа"},
-            }));
+  EXPECT_EQ(KindsAndFrames(findings), (std::vector<Found>{
+                                          {FindingKind::kDeadAction, "Начало"},
+                                          {FindingKind::kBrokenListLine, "Начало"},
+                                          {FindingKind::kDeadAction, "Начало"},
+                                          {FindingKind::kDeadAction, "Начало"},
+                                          {FindingKind::kMissingMedia, "Путь"},
+                                          {FindingKind::kNoWayOn, "Тупик"},
+                                          {FindingKind::kDeadAction, "Остров"},
+                                          {FindingKind::kMissingMedia, "Остров"},
+                                          {FindingKind::kUnreachable, "Остров"},
+                                          {FindingKind::kMissingFolder, "Пропажа"},
+                                      }));
   std::vector<std::string> lines;
   for (const StoryFinding& finding : findings) {
     lines.push_back(FormatFinding(finding));
   }
-  EXPECT_EQ(lines[0], "Начало: ответ 2 «В никуда» не ведёт ни к одному кадру: нет ни кадра, ни "
-                      "списка рандома");
-  EXPECT_EQ(lines[1], "Начало: строка «Призрак» списка «Рандом_Ответ 4.txt» не называет ни одного "
-                      "кадра");
-  EXPECT_EQ(lines[2], "Начало: ответ 4 «Наугад»: ни одна строка списка «Рандом_Ответ 4.txt» не "
-                      "называет кадр");
-  EXPECT_EQ(lines[3], "Начало: текстовый объект 0 «Ключ» не ведёт ни к одному кадру: нет ни "
-                      "кадра, ни списка рандома");
+  EXPECT_EQ(lines[0],
+            "Начало: ответ 2 «В никуда» не ведёт ни к одному кадру: нет ни кадра, ни "
+            "списка рандома");
+  EXPECT_EQ(lines[1],
+            "Начало: строка «Призрак» списка «Рандом_Ответ 4.txt» не называет ни одного "
+            "кадра");
+  EXPECT_EQ(lines[2],
+            "Начало: ответ 4 «Наугад»: ни одна строка списка «Рандом_Ответ 4.txt» не "
+            "называет кадр");
+  EXPECT_EQ(lines[3],
+            "Начало: текстовый объект 0 «Ключ» не ведёт ни к одному кадру: нет ни "
+            "кадра, ни списка рандома");
   EXPECT_EQ(lines[4], "Путь: нет картинки «Изображение_0.jpg» у графического объекта 0");
-  EXPECT_EQ(lines[6], "Остров: действие диалога ведёт к кадру номер 42, которого нет, а списка "
-                      "рандома нет: щелчок ведёт к следующему кадру списка");
+  EXPECT_EQ(lines[6],
+            "Остров: действие диалога ведёт к кадру номер 42, которого нет, а списка "
+            "рандома нет: щелчок ведёт к следующему кадру списка");
   EXPECT_EQ(lines[7], "Остров: нет картинки «фон.jpg»");
   EXPECT_EQ(lines[9], "Пропажа: нет папки кадра «Кадры\\Пропажа»");
   EXPECT_EQ(findings[4].frame, 1);

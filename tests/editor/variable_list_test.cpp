@@ -21,7 +21,9 @@ class VariableListTest : public testing::Test {
     workspace->OpenProject("Сказка");
   }
   Project& project() { return workspace->project(); }
-  std::string VariablesText() const { return fixture.folder.ReadText("Игры/Сказка/Переменные.txt"); }
+  std::string VariablesText() const {
+    return fixture.folder.ReadText("Игры/Сказка/Переменные.txt");
+  }
   fs::path FrameVariables(const std::string& frame) const {
     return fixture.folder / ("Игры/Сказка/Кадры/" + frame + "/переменные.ini");
   }
@@ -115,7 +117,8 @@ TEST_F(VariableListTest, DeletingKeepsEveryFramesSettings) {
   ASSERT_TRUE(workspace->Run(MakeSetVariableOperationCommand(project(), 2, "Ловкость", 4)).ok());
   const std::string prologue = fixture.folder.ReadBytes("Игры/Сказка/Кадры/Пролог/переменные.ini");
   const std::string chapter = fixture.folder.ReadBytes("Игры/Сказка/Кадры/Глава/переменные.ini");
-  ASSERT_TRUE(workspace->Run(MakeDeleteVariableCommand(project(), project().VariableNames(), 1)).ok());
+  ASSERT_TRUE(
+      workspace->Run(MakeDeleteVariableCommand(project(), project().VariableNames(), 1)).ok());
   EXPECT_EQ(VariablesText(), "Сила\r\nУм\r\n");
   EXPECT_EQ(fixture.folder.ReadBytes("Игры/Сказка/Кадры/Пролог/переменные.ini"), prologue);
   EXPECT_EQ(fixture.folder.ReadBytes("Игры/Сказка/Кадры/Глава/переменные.ini"), chapter);
@@ -154,14 +157,13 @@ TEST_F(VariableListTest, UndoThenRedoIsExact) {
       *workspace, MakeAddVariableCommand(project(), 0, project().VariableNames(), "Сила"),
       {list, FrameVariables("Пролог")});
   editor_testing::ExpectExactUndoRedo(
-      *workspace, MakeDeleteVariableCommand(project(), project().VariableNames(), 0),
-      {list});
-  editor_testing::ExpectExactUndoRedo(
-      *workspace, MakeSetVariableOperationCommand(project(), 0, "Сила", 5),
-      {FrameVariables("Пролог")});
-  editor_testing::ExpectExactUndoRedo(
-      *workspace, MakeSetVariableOperandCommand(project(), 0, "Сила", "3"),
-      {FrameVariables("Пролог")});
+      *workspace, MakeDeleteVariableCommand(project(), project().VariableNames(), 0), {list});
+  editor_testing::ExpectExactUndoRedo(*workspace,
+                                      MakeSetVariableOperationCommand(project(), 0, "Сила", 5),
+                                      {FrameVariables("Пролог")});
+  editor_testing::ExpectExactUndoRedo(*workspace,
+                                      MakeSetVariableOperandCommand(project(), 0, "Сила", "3"),
+                                      {FrameVariables("Пролог")});
 }
 
 TEST_F(VariableListTest, TokenAndNumericHint) {
