@@ -1,9 +1,13 @@
 #include "actions_panel.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 #include "frame_action_picker.h"
 
@@ -44,8 +48,25 @@ QString RandomButtonHint(int action) {
 
 QGroupBox* MakeGroup(const QString& title, QWidget* parent) {
   auto* group = new QGroupBox(title, parent);
-  group->setStyleSheet(QStringLiteral("QGroupBox::title { color: navy; }"));
+  // Styles draw the title in the text or the window-text colour. A style
+  // sheet would stop the panel's font from reaching the controls inside.
+  QPalette navy;
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+    navy.setColor(role, QColor(0, 0, 128));
+  }
+  group->setPalette(navy);
   return group;
+}
+
+// The controls inside a group keep the usual text colours.
+void KeepControlsPlain(QGroupBox& group) {
+  QPalette plain;
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+    plain.setColor(role, QApplication::palette().color(role));
+  }
+  for (QWidget* control : group.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    control->setPalette(plain);
+  }
 }
 
 }  // namespace
@@ -75,6 +96,7 @@ void ActionsPanel::BuildActionGroup(int action) {
   connect(random, &QPushButton::clicked, this, [this, action] {
     emit randomListRequested(QString::fromStdString(ActionRandomTarget(action)));
   });
+  KeepControlsPlain(*group);
   pickers_[static_cast<std::size_t>(action)] = picker;
   random_buttons_[static_cast<std::size_t>(action)] = random;
 }
@@ -88,16 +110,38 @@ void ActionsPanel::BuildPointsGroup() {
     const PointsButtonDesign& design = kPointsButtons[rule];
     auto* button = new QRadioButton(QString::fromUtf8(design.caption), points_group_);
     button->setObjectName(QString::fromLatin1(design.object_name));
-    button->setGeometry(design.left, 14, design.width, 17);
     buttons->addButton(button, static_cast<int>(rule));
     points_buttons_[rule] = button;
   }
+  LayOutPointsButtons();
+  KeepControlsPlain(*points_group_);
   points_buttons_[1]->setChecked(true);
   connect(buttons, &QButtonGroup::idClicked, this, [this](int rule) {
     if (rule != stored_points_) {
       emit pointsRuleChosen(rule);
     }
   });
+}
+
+void ActionsPanel::LayOutPointsButtons() {
+  // A font wider than the classic one moves the buttons right rather than
+  // cutting their captions.
+  int right = 0;
+  for (std::size_t rule = 0; rule < kPointsButtons.size(); ++rule) {
+    const PointsButtonDesign& design = kPointsButtons[rule];
+    QRadioButton* button = points_buttons_[rule];
+    const int left = std::max(design.left, right + 1);
+    const int width = std::max(design.width, button->sizeHint().width());
+    button->setGeometry(left, 15, width, 17);
+    right = left + width;
+  }
+}
+
+void ActionsPanel::changeEvent(QEvent* event) {
+  PropertyPanel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    LayOutPointsButtons();
+  }
 }
 
 void ActionsPanel::Choose(int action, std::int32_t value) {

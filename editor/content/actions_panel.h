@@ -60,9 +60,13 @@ class ActionsPanel : public PropertyPanel, public FrameContentView {
   // The author chose another points rule.
   void pointsRuleChosen(std::int32_t rule);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void BuildActionGroup(int action);
   void BuildPointsGroup();
+  void LayOutPointsButtons();
   void Choose(int action, std::int32_t value);
 
   std::array<FrameActionPicker*, kActionCount> pickers_{};

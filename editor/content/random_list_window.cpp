@@ -14,6 +14,7 @@
 
 #include "frame_tree_items.h"
 #include "messenger.h"
+#include "qt_support.h"
 #include "random_list.h"
 #include "tool_window.h"
 #include "workspace.h"
@@ -24,6 +25,7 @@ RandomListWindow::RandomListWindow(Workspace& workspace, Messenger& messenger, Q
     : QWidget(parent, kToolWindowFlags), workspace_(workspace), messenger_(messenger) {
   setObjectName(QStringLiteral("TForm10"));
   setWindowTitle(QStringLiteral("Рандом кадров"));
+  setFont(stage::ClassicFont(11));
   resize(443, 373);
 
   auto* top = new QWidget(this);
@@ -91,7 +93,8 @@ QWidget* RandomListWindow::BuildBottomStrip() {
   target_field_ = new QLineEdit(bottom);
   target_field_->setObjectName(QStringLiteral("TargetField"));
   target_field_->setReadOnly(true);
-  target_field_->setGeometry(280, 8, 142, 21);
+  // Room for the caption in a font wider than the classic one.
+  target_field_->setGeometry(288, 8, 146, 21);
   return bottom;
 }
 

@@ -12,6 +12,7 @@
 
 #include "messages.h"
 #include "messenger.h"
+#include "qt_support.h"
 #include "questioner.h"
 #include "tool_window.h"
 #include "variable_list.h"
@@ -51,6 +52,7 @@ VariablesManagerWindow::VariablesManagerWindow(Workspace& workspace, Messenger& 
       questioner_(questioner) {
   setObjectName(QStringLiteral("TForm9"));
   setWindowTitle(QStringLiteral("Менеджер переменных"));
+  setFont(stage::ClassicFont(11));
   setFixedSize(250, 379);
 
   list_ = new QListWidget(this);

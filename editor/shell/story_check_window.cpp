@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt_support.h"
 #include "tool_window.h"
 #include "workspace.h"
 
@@ -15,6 +16,7 @@ StoryCheckWindow::StoryCheckWindow(Workspace& workspace, QWidget* parent)
     : QWidget(parent, kToolWindowFlags), workspace_(workspace) {
   setObjectName(QStringLiteral("StoryCheckWindow"));
   setWindowTitle(QStringLiteral("Проверка игры"));
+  setFont(stage::ClassicFont(11));
   resize(560, 320);
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("StoryCheckSummary"));
