@@ -103,13 +103,7 @@ void RandomListWindow::OpenFor(const QString& target) {
     hide();
   }
   target_field_->setText(target);
-  if (!placed_) {
-    CentreOverParent(*this);
-    placed_ = true;
-  }
-  show();
-  raise();
-  activateWindow();
+  BringToFront(*this);
   Reload();
 }
 

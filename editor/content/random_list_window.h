@@ -59,7 +59,6 @@ class RandomListWindow : public QWidget {
   QTreeWidget* tree_ = nullptr;
   std::vector<QTreeWidgetItem*> tree_items_;
   QLineEdit* target_field_ = nullptr;
-  bool placed_ = false;
 };
 
 }  // namespace editor

@@ -141,14 +141,8 @@ void VariablesManagerWindow::Open() {
   if (isVisible()) {
     hide();
   }
-  if (!placed_) {
-    CentreOverParent(*this);
-    placed_ = true;
-  }
   ShowNames(names_.empty() ? -1 : 0);
-  show();
-  raise();
-  activateWindow();
+  BringToFront(*this);
 }
 
 std::string VariablesManagerWindow::selected_name() const {
@@ -194,12 +188,16 @@ void VariablesManagerWindow::ReloadNames() {
                                   : (names_.empty() ? -1 : 0));
 }
 
-int VariablesManagerWindow::FrameToWrite() {
-  const int frame = workspace_.selected_frame();
-  if (frame < 0) {
-    messenger_.ShowMessage(std::string(messages::kNoFrameSelected));
+std::optional<VariablesManagerWindow::Setting> VariablesManagerWindow::SettingToWrite() {
+  Setting setting{workspace_.selected_frame(), selected_name()};
+  if (setting.name.empty() || !workspace_.has_project()) {
+    return std::nullopt;
   }
-  return frame;
+  if (setting.frame < 0) {
+    messenger_.ShowMessage(std::string(messages::kNoFrameSelected));
+    return std::nullopt;
+  }
+  return setting;
 }
 
 bool VariablesManagerWindow::Run(std::unique_ptr<EditorCommand> command) {
@@ -212,34 +210,22 @@ bool VariablesManagerWindow::Run(std::unique_ptr<EditorCommand> command) {
 
 void VariablesManagerWindow::OperationChosen(std::int32_t operation) {
   workspace_.EndMerging();
-  const std::string name = selected_name();
-  if (name.empty() || !workspace_.has_project()) {
-    return;
-  }
-  const int frame = FrameToWrite();
-  if (frame < 0) {
-    return;
-  }
-  if (ReadVariableOperation(workspace_.project(), frame, name).operation == operation) {
-    return;
-  }
-  if (!Run(MakeSetVariableOperationCommand(workspace_.project(), frame, name, operation))) {
+  const auto setting = SettingToWrite();
+  if (setting && !Run(MakeSetVariableOperationCommand(workspace_.project(), setting->frame,
+                                                      setting->name, operation))) {
     ShowSelected();
   }
 }
 
 void VariablesManagerWindow::ValueEdited(const QString& text) {
-  const std::string name = selected_name();
-  if (name.empty() || !workspace_.has_project()) {
+  const auto setting = SettingToWrite();
+  if (!setting) {
     return;
   }
-  const int frame = FrameToWrite();
-  if (frame < 0) {
-    return;
-  }
-  auto command =
-      MakeSetVariableOperandCommand(workspace_.project(), frame, name, text.toStdString());
-  command->SetMergeKey(workspace_.MergeKey("variable value " + std::to_string(frame) + " " + name));
+  auto command = MakeSetVariableOperandCommand(workspace_.project(), setting->frame, setting->name,
+                                               text.toStdString());
+  command->SetMergeKey(workspace_.MergeKey("variable value " + std::to_string(setting->frame) +
+                                           " " + setting->name));
   Run(std::move(command));
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,14 @@ class VariablesManagerWindow : public QWidget {
   void ReloadNames();
   void OperationChosen(std::int32_t operation);
   void ValueEdited(const QString& text);
-  // The selected frame to write to, or -1 after telling the author there is
-  // none.
-  int FrameToWrite();
+  // The selected variable in the selected frame: where the operation and the
+  // operand are written. Nothing without a variable, or, after telling the
+  // author, without a frame.
+  struct Setting {
+    int frame = -1;
+    std::string name;
+  };
+  std::optional<Setting> SettingToWrite();
   // Runs an edit; false, after telling why, when it failed.
   bool Run(std::unique_ptr<EditorCommand> command);
 
@@ -76,7 +82,6 @@ class VariablesManagerWindow : public QWidget {
   std::array<QRadioButton*, 6> operation_buttons_{};
   QLineEdit* value_edit_ = nullptr;
   QLineEdit* token_edit_ = nullptr;
-  bool placed_ = false;
 };
 
 }  // namespace editor

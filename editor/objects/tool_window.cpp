@@ -18,4 +18,13 @@ void CentreOverParent(QWidget& window) {
   }
 }
 
+void BringToFront(QWidget& window) {
+  if (!window.testAttribute(Qt::WA_Moved)) {
+    CentreOverParent(window);
+  }
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 }  // namespace editor

@@ -15,4 +15,8 @@ inline constexpr Qt::WindowFlags kToolWindowFlags = Qt::Tool | Qt::WindowStaysOn
 // it has none.
 void CentreOverParent(QWidget& window);
 
+// Shows a tool window in front and active; the first time, centred over its
+// parent.
+void BringToFront(QWidget& window);
+
 }  // namespace editor

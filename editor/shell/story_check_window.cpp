@@ -54,13 +54,7 @@ void StoryCheckWindow::RunCheck() {
   summary_->setText(findings_.empty()
                         ? QStringLiteral("Ничего не найдено: все пути игры ведут к кадрам.")
                         : QStringLiteral("Найдено: %1").arg(findings_.size()));
-  if (!placed_) {
-    CentreOverParent(*this);
-    placed_ = true;
-  }
-  show();
-  raise();
-  activateWindow();
+  BringToFront(*this);
 }
 
 void StoryCheckWindow::SelectFrameOf(int row) {

@@ -35,7 +35,6 @@ class StoryCheckWindow : public QWidget {
   std::vector<StoryFinding> findings_;
   QLabel* summary_ = nullptr;
   QListWidget* list_ = nullptr;
-  bool placed_ = false;
 };
 
 }  // namespace editor

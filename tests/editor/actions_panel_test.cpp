@@ -13,7 +13,7 @@
 #include "fake_dialogs.h"
 #include "frame_action_picker.h"
 #include "gamedata/ini_file.h"
-#include "installation_fixture.h"
+#include "project_test.h"
 #include "random_list_window.h"
 #include "workspace.h"
 
@@ -21,19 +21,15 @@ namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
-using editor_testing::InstallationFixture;
 
-class ActionsPanelTest : public testing::Test {
+class ActionsPanelTest : public editor_testing::ProjectTest {
  protected:
-  ActionsPanelTest() {
-    fixture.AddProject("Сказка", {"Пролог", "\tВстреча", "Глава", "Эпилог", "Конец"});
-    workspace = std::make_unique<Workspace>(fixture.installation());
+  ActionsPanelTest() : ProjectTest({"Пролог", "\tВстреча", "Глава", "Эпилог", "Конец"}) {
     random_list = std::make_unique<RandomListWindow>(*workspace, messenger);
     controller = std::make_unique<ActionsController>(*workspace, panel, *random_list, messenger);
     // What `LoadFrame` does for this panel.
     QObject::connect(workspace.get(), &Workspace::frameSelected, &panel,
                      [this] { panel.ShowFrame(workspace->DescribeSelectedFrame()); });
-    workspace->OpenProject("Сказка");
   }
   std::string DialogText(const std::string& frame) const {
     return fixture.folder.ReadText("Игры/Сказка/Кадры/" + frame + "/диалог.ini");
@@ -49,8 +45,6 @@ class ActionsPanelTest : public testing::Test {
     emit combo->activated(line);
   }
 
-  InstallationFixture fixture;
-  std::unique_ptr<Workspace> workspace;
   editor_testing::RecordingMessenger messenger;
   ActionsPanel panel;
   std::unique_ptr<RandomListWindow> random_list;

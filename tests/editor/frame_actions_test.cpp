@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/ini_file.h"
-#include "installation_fixture.h"
+#include "project_test.h"
 #include "undo_check.h"
 #include "workspace.h"
 
@@ -11,24 +11,16 @@ namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
-using editor_testing::InstallationFixture;
 
-class FrameActionsTest : public testing::Test {
+class FrameActionsTest : public editor_testing::ProjectTest {
  protected:
-  FrameActionsTest() {
-    fixture.AddProject("Сказка", {"Пролог", "\tВстреча", "Глава"});
-    workspace = std::make_unique<Workspace>(fixture.installation());
-    workspace->OpenProject("Сказка");
-  }
   fs::path Dialog(const std::string& frame) const {
-    return fixture.folder / ("Игры/Сказка/Кадры/" + frame + "/диалог.ini");
+    return GamePath("Кадры/" + frame + "/диалог.ini");
   }
   gamedata::DialogRecord Record(int frame) {
     workspace->SelectFrame(frame);
     return workspace->DescribeSelectedFrame().record;
   }
-  InstallationFixture fixture;
-  std::unique_ptr<Workspace> workspace;
 };
 
 TEST_F(FrameActionsTest, KeysAndTargetsOfTheFiveActions) {
@@ -45,7 +37,7 @@ TEST_F(FrameActionsTest, ActionsAreWrittenAndReadBackWithTheTree) {
   const std::vector<std::int32_t> values = {1, 0, 2, -1, 0};
   for (int action = 0; action < kActionCount; ++action) {
     ASSERT_TRUE(workspace
-                    ->Run(MakeSetActionCommand(workspace->project(), 2, action,
+                    ->Run(MakeSetActionCommand(project(), 2, action,
                                                values[static_cast<std::size_t>(action)]))
                     .ok());
   }
@@ -63,7 +55,7 @@ TEST_F(FrameActionsTest, ActionsAreWrittenAndReadBackWithTheTree) {
 
 TEST_F(FrameActionsTest, PointsRuleValues) {
   for (const std::int32_t rule : {0, 2, 1}) {
-    ASSERT_TRUE(workspace->Run(MakeSetPointsRuleCommand(workspace->project(), 0, rule)).ok());
+    ASSERT_TRUE(workspace->Run(MakeSetPointsRuleCommand(project(), 0, rule)).ok());
     EXPECT_EQ(gamedata::IniDocument::Load(Dialog("Пролог")).ReadString("действия", "очки"),
               std::to_string(rule));
     EXPECT_EQ(Record(0).points_rule, rule);
@@ -74,23 +66,21 @@ TEST_F(FrameActionsTest, UndoThenRedoIsExact) {
   // LF line ends and an odd key in the file must survive both ways.
   fixture.folder.WriteText("Игры/Сказка/Кадры/Встреча/диалог.ini",
                            "[действия]\nответ2=7\n; заметка\n[диалог]\nдиалог=x");
-  editor_testing::ExpectExactUndoRedo(
-      *workspace, MakeSetActionCommand(workspace->project(), 1, 1, 2), {Dialog("Встреча")});
-  editor_testing::ExpectExactUndoRedo(
-      *workspace, MakeSetPointsRuleCommand(workspace->project(), 1, 0), {Dialog("Встреча")});
+  editor_testing::ExpectExactUndoRedo(*workspace, MakeSetActionCommand(project(), 1, 1, 2),
+                                      {Dialog("Встреча")});
+  editor_testing::ExpectExactUndoRedo(*workspace, MakeSetPointsRuleCommand(project(), 1, 0),
+                                      {Dialog("Встреча")});
 }
 
 TEST_F(FrameActionsTest, AFrameWithoutFolderNameIsRefused) {
-  const gamedata::Status refused =
-      workspace->Run(MakeSetActionCommand(workspace->project(), 7, 0, 1));
+  const gamedata::Status refused = workspace->Run(MakeSetActionCommand(project(), 7, 0, 1));
   EXPECT_FALSE(refused.ok());
   EXPECT_EQ(workspace->undo_stack().count(), 0);
 }
 
 TEST_F(FrameActionsTest, AMissingFrameFolderFailsWithTheWriteMessage) {
   fs::remove_all(fixture.folder / "Игры/Сказка/Кадры/Глава");
-  const gamedata::Status failed =
-      workspace->Run(MakeSetActionCommand(workspace->project(), 2, 0, 1));
+  const gamedata::Status failed = workspace->Run(MakeSetActionCommand(project(), 2, 0, 1));
   ASSERT_FALSE(failed.ok());
   EXPECT_NE(failed.message().find("Unable to write to"), std::string::npos);
   EXPECT_FALSE(fs::exists(fixture.folder / "Игры/Сказка/Кадры/Глава"));

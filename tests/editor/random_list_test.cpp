@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "installation_fixture.h"
+#include "project_test.h"
 #include "undo_check.h"
 #include "workspace.h"
 
@@ -10,31 +10,23 @@ namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
-using editor_testing::InstallationFixture;
 
-class RandomListTest : public testing::Test {
+class RandomListTest : public editor_testing::ProjectTest {
  protected:
-  RandomListTest() {
-    fixture.AddProject("Сказка", {"Пролог", "\tВстреча", "Глава"});
-    workspace = std::make_unique<Workspace>(fixture.installation());
-    workspace->OpenProject("Сказка");
-  }
   std::string ListBytes(const std::string& file) const {
     return fixture.folder.ReadBytes("Игры/Сказка/Кадры/Пролог/" + file);
   }
   gamedata::Status Write(std::string_view target, std::vector<std::string> lines) {
-    return workspace->Run(MakeWriteRandomListCommand(workspace->project(), 0, target,
-                                                     std::move(lines), QStringLiteral("list")));
+    return workspace->Run(
+        MakeWriteRandomListCommand(project(), 0, target, std::move(lines), QStringLiteral("list")));
   }
-  InstallationFixture fixture;
-  std::unique_ptr<Workspace> workspace;
 };
 
 TEST_F(RandomListTest, AListIsWrittenWholeInWindows1251WithCrLf) {
   ASSERT_TRUE(Write("Ответ 1", {"Глава", "Встреча"}).ok());
   EXPECT_EQ(ListBytes("Рандом_Ответ 1.txt"),
             "\xc3\xeb\xe0\xe2\xe0\r\n\xc2\xf1\xf2\xf0\xe5\xf7\xe0\r\n");
-  EXPECT_EQ(LoadRandomList(workspace->project(), 0, "Ответ 1"),
+  EXPECT_EQ(LoadRandomList(project(), 0, "Ответ 1"),
             (std::vector<std::string>{"Глава", "Встреча"}));
   // Removing the last line leaves a file of 0 bytes.
   ASSERT_TRUE(Write("Ответ 2", {}).ok());
@@ -43,7 +35,7 @@ TEST_F(RandomListTest, AListIsWrittenWholeInWindows1251WithCrLf) {
 }
 
 TEST_F(RandomListTest, AMissingListIsEmptyAndNotCreatedByReading) {
-  EXPECT_TRUE(LoadRandomList(workspace->project(), 0, "Диалог").empty());
+  EXPECT_TRUE(LoadRandomList(project(), 0, "Диалог").empty());
   EXPECT_FALSE(fs::exists(fixture.folder / "Игры/Сказка/Кадры/Пролог/Рандом_Диалог.txt"));
 }
 
@@ -60,17 +52,16 @@ TEST_F(RandomListTest, ObjectTargetsAndTargetsThatMakeNoFileName) {
   ASSERT_TRUE(Write("Изображение 2", {"Глава"}).ok());
   EXPECT_EQ(fixture.folder.ReadText("Игры/Сказка/Кадры/Пролог/Рандом_Изображение 2.txt"),
             "Глава\r\n");
-  EXPECT_FALSE(RandomListPath(workspace->project(), 0, "").has_value());
-  EXPECT_FALSE(RandomListPath(workspace->project(), 0, "x/../../y").has_value());
-  EXPECT_FALSE(RandomListPath(workspace->project(), 9, "Диалог").has_value());
+  EXPECT_FALSE(RandomListPath(project(), 0, "").has_value());
+  EXPECT_FALSE(RandomListPath(project(), 0, "x/../../y").has_value());
+  EXPECT_FALSE(RandomListPath(project(), 9, "Диалог").has_value());
   EXPECT_FALSE(Write("../Ответ 1", {"Глава"}).ok());
   EXPECT_FALSE(fs::exists(fixture.folder / "Игры/Сказка/Кадры/Рандом_.txt"));
 }
 
 TEST_F(RandomListTest, TheListFileIsFoundWithoutRegardToCase) {
   fixture.folder.WriteLines("Игры/Сказка/Кадры/Пролог/рандом_ответ 3.txt", {"Глава"});
-  EXPECT_EQ(LoadRandomList(workspace->project(), 0, "Ответ 3"),
-            (std::vector<std::string>{"Глава"}));
+  EXPECT_EQ(LoadRandomList(project(), 0, "Ответ 3"), (std::vector<std::string>{"Глава"}));
   ASSERT_TRUE(Write("Ответ 3", {"Глава", "Пролог"}).ok());
   EXPECT_EQ(fixture.folder.ReadText("Игры/Сказка/Кадры/Пролог/рандом_ответ 3.txt"),
             "Глава\r\nПролог\r\n");
@@ -80,13 +71,11 @@ TEST_F(RandomListTest, UndoThenRedoIsExact) {
   const fs::path file = fixture.folder / "Игры/Сказка/Кадры/Пролог/Рандом_Диалог.txt";
   // Creating the file: its undo removes it.
   editor_testing::ExpectExactUndoRedo(
-      *workspace,
-      MakeWriteRandomListCommand(workspace->project(), 0, "Диалог", {"Глава"}, QString()), {file});
+      *workspace, MakeWriteRandomListCommand(project(), 0, "Диалог", {"Глава"}, QString()), {file});
   // A file with LF endings is put back as it was.
   fixture.folder.WriteBytes("Игры/Сказка/Кадры/Пролог/Рандом_Диалог.txt", "a\nb");
   editor_testing::ExpectExactUndoRedo(
-      *workspace, MakeWriteRandomListCommand(workspace->project(), 0, "Диалог", {"a"}, QString()),
-      {file});
+      *workspace, MakeWriteRandomListCommand(project(), 0, "Диалог", {"a"}, QString()), {file});
 }
 
 }  // namespace

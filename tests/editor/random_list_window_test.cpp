@@ -7,21 +7,17 @@
 #include <gtest/gtest.h>
 
 #include "fake_dialogs.h"
-#include "installation_fixture.h"
+#include "project_test.h"
 #include "workspace.h"
 
 namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
-using editor_testing::InstallationFixture;
 
-class RandomListWindowTest : public testing::Test {
+class RandomListWindowTest : public editor_testing::ProjectTest {
  protected:
   RandomListWindowTest() {
-    fixture.AddProject("Сказка", {"Пролог", "\tВстреча", "Глава"});
-    workspace = std::make_unique<Workspace>(fixture.installation());
-    workspace->OpenProject("Сказка");
     workspace->SelectFrame(0);
     window = std::make_unique<RandomListWindow>(*workspace, messenger);
   }
@@ -44,8 +40,6 @@ class RandomListWindowTest : public testing::Test {
     window->AddSelectedFrame();
   }
 
-  InstallationFixture fixture;
-  std::unique_ptr<Workspace> workspace;
   editor_testing::RecordingMessenger messenger;
   std::unique_ptr<RandomListWindow> window;
 };

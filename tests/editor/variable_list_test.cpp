@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/ini_file.h"
-#include "installation_fixture.h"
+#include "project_test.h"
 #include "undo_check.h"
 #include "workspace.h"
 
@@ -11,16 +11,9 @@ namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
-using editor_testing::InstallationFixture;
 
-class VariableListTest : public testing::Test {
+class VariableListTest : public editor_testing::ProjectTest {
  protected:
-  VariableListTest() {
-    fixture.AddProject("Сказка", {"Пролог", "\tВстреча", "Глава"});
-    workspace = std::make_unique<Workspace>(fixture.installation());
-    workspace->OpenProject("Сказка");
-  }
-  Project& project() { return workspace->project(); }
   std::string VariablesText() const {
     return fixture.folder.ReadText("Игры/Сказка/Переменные.txt");
   }
@@ -32,8 +25,6 @@ class VariableListTest : public testing::Test {
         workspace->Run(MakeAddVariableCommand(project(), frame, project().VariableNames(), name));
     ASSERT_TRUE(added.ok()) << added.message();
   }
-  InstallationFixture fixture;
-  std::unique_ptr<Workspace> workspace;
 };
 
 TEST_F(VariableListTest, AddingWritesTheListAndTheFramesSection) {

@@ -7,21 +7,17 @@
 #include <gtest/gtest.h>
 
 #include "fake_dialogs.h"
-#include "installation_fixture.h"
+#include "project_test.h"
 #include "workspace.h"
 
 namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
-using editor_testing::InstallationFixture;
 
-class VariablesWindowTest : public testing::Test {
+class VariablesWindowTest : public editor_testing::ProjectTest {
  protected:
   VariablesWindowTest() {
-    fixture.AddProject("Сказка", {"Пролог", "\tВстреча", "Глава"});
-    workspace = std::make_unique<Workspace>(fixture.installation());
-    workspace->OpenProject("Сказка");
     workspace->SelectFrame(0);
     window = std::make_unique<VariablesManagerWindow>(*workspace, messenger, questioner);
   }
@@ -38,8 +34,6 @@ class VariablesWindowTest : public testing::Test {
     return fixture.folder.ReadText("Игры/Сказка/Кадры/" + frame + "/переменные.ini");
   }
 
-  InstallationFixture fixture;
-  std::unique_ptr<Workspace> workspace;
   editor_testing::RecordingMessenger messenger;
   editor_testing::ScriptedQuestioner questioner;
   std::unique_ptr<VariablesManagerWindow> window;
