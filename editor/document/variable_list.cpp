@@ -110,12 +110,15 @@ std::unique_ptr<EditorCommand> MakeDeleteVariableCommand(const Project& project,
                                                          std::vector<std::string> names,
                                                          std::size_t position) {
   const fs::path list = project.Path(names::kVariableList);
-  const std::string name = position < names.size() ? names[position] : std::string();
-  if (position < names.size()) {
-    names.erase(names.begin() + static_cast<std::ptrdiff_t>(position));
-  }
   ChangeScope scope;
   scope.project = true;
+  if (position >= names.size()) {
+    return std::make_unique<FileEditCommand>(
+        VariableCommandText("Удаление переменной", ""), std::move(scope), std::vector<fs::path>{},
+        [] { return Status::Error(std::string(messages::kChooseVariableToDelete)); });
+  }
+  const std::string name = names[position];
+  names.erase(names.begin() + static_cast<std::ptrdiff_t>(position));
   return std::make_unique<FileEditCommand>(
       VariableCommandText("Удаление переменной", name), std::move(scope),
       std::vector<fs::path>{list},

@@ -32,6 +32,13 @@ TEST_F(FrameActionsTest, KeysAndTargetsOfTheFiveActions) {
   }
 }
 
+TEST_F(FrameActionsTest, UndoStepsAreNamedAfterTheirControls) {
+  EXPECT_EQ(MakeSetActionCommand(project(), 0, 1, 2)->text(), QStringLiteral("Действие ответа 2"));
+  EXPECT_EQ(MakeSetActionCommand(project(), 0, kDialogAction, 2)->text(),
+            QStringLiteral("Действие диалога"));
+  EXPECT_EQ(MakeSetPointsRuleCommand(project(), 0, 2)->text(), QStringLiteral("Очки"));
+}
+
 TEST_F(FrameActionsTest, ActionsAreWrittenAndReadBackWithTheTree) {
   // Each action of "Глава" to another line; the subframe counts as a line.
   const std::vector<std::int32_t> values = {1, 0, 2, -1, 0};

@@ -118,6 +118,14 @@ TEST_F(VariableListTest, DeletingKeepsEveryFramesSettings) {
   EXPECT_EQ(VariablesText(), "Сила\r\nЛовкость\r\nУм\r\n");
 }
 
+TEST_F(VariableListTest, DeletingPastTheEndIsRefused) {
+  Add("Сила");
+  const gamedata::Status refused =
+      workspace->Run(MakeDeleteVariableCommand(project(), project().VariableNames(), 1));
+  EXPECT_EQ(refused.message(), "Выберите переменную для удаления!");
+  EXPECT_EQ(GameText("Переменные.txt"), "Сила\r\n");
+}
+
 TEST_F(VariableListTest, DeletingTheOnlyVariableLeavesAnEmptyList) {
   Add("Сила");
   ASSERT_TRUE(workspace->Run(MakeDeleteVariableCommand(project(), {"Сила"}, 0)).ok());

@@ -68,6 +68,18 @@ TEST_F(VariablesWindowTest, AddingAsksWritesAndSelects) {
   EXPECT_EQ(window->selected_name(), "Сила");
 }
 
+TEST_F(VariablesWindowTest, UndoingAnAdditionTakesTheVariableOut) {
+  window->Open();
+  Add("Сила");
+  Add("Ум");
+  workspace->undo_stack().undo();
+  EXPECT_EQ(Variables(), "Сила\r\n");
+  EXPECT_EQ(window->list().count(), 1);
+  EXPECT_EQ(window->selected_name(), "Сила");
+  workspace->undo_stack().redo();
+  EXPECT_EQ(window->list().count(), 2);
+}
+
 TEST_F(VariablesWindowTest, CancelAddsNothingAndRefusalsAreBoxed) {
   window->Open();
   window->AddVariable();  // cancelled
