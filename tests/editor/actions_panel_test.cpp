@@ -179,6 +179,24 @@ TEST_F(ActionsPanelTest, AFailedWriteIsToldAndThePanelShowsTheFile) {
   EXPECT_EQ(workspace->undo_stack().count(), 0);
 }
 
+TEST_F(ActionsPanelTest, WithoutASelectedFrameNothingIsWritten) {
+  Pick(0, 1);
+  EXPECT_EQ(messenger.messages, (std::vector<std::string>{"Кадр не выбран!"}));
+  EXPECT_EQ(panel.picker(0).combo()->currentIndex(), -1);
+  EXPECT_EQ(workspace->undo_stack().count(), 0);
+}
+
+TEST_F(ActionsPanelTest, SubframesAreIndentedAndRefillingReplacesTheLines) {
+  workspace->SelectFrame(0);
+  workspace->SelectFrame(2);
+  QComboBox* combo = panel.picker(0).combo();
+  ASSERT_EQ(combo->count(), 5);
+  EXPECT_EQ(combo->itemText(0), QStringLiteral("Пролог"));
+  EXPECT_EQ(combo->itemText(1), QStringLiteral("    Встреча"));
+  // The group's navy title is not the controls' text colour.
+  EXPECT_NE(combo->palette().color(QPalette::Text), QColor(0, 0, 128));
+}
+
 TEST_F(ActionsPanelTest, RandomListButtonsOpenTheWindowOnTheirTarget) {
   fixture.folder.WriteLines("Игры/Сказка/Кадры/Пролог/Рандом_Ответ 2.txt", {"Глава", "Конец"});
   workspace->SelectFrame(0);

@@ -1,7 +1,10 @@
 #include "random_list_window.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -64,6 +67,38 @@ TEST_F(RandomListWindowTest, AddingWritesTheWholeListAndRefusesATwin) {
   EXPECT_EQ(messenger.boxes, (std::vector<std::string>{"Данный кадр уже добавлен!"}));
   EXPECT_EQ(fixture.folder.ReadText(ListFile("Пролог", "Ответ 1")), "Глава\r\nВстреча\r\n");
   EXPECT_EQ(Shown(), (QStringList{"Глава", "Встреча"}));
+}
+
+TEST_F(RandomListWindowTest, ButtonsAndContextItemsAddAndRemove) {
+  window->OpenFor(QStringLiteral("Ответ 1"));
+  QTreeWidgetItemIterator it(&window->tree());
+  window->tree().setCurrentItem(*it);
+  window->findChild<QPushButton*>(QStringLiteral("AddButton"))->click();
+  window->tree().setCurrentItem(window->tree().topLevelItem(1));
+  ASSERT_EQ(window->tree().actions().size(), 1);
+  EXPECT_EQ(window->tree().actions()[0]->text(), QStringLiteral("Добавить"));
+  window->tree().actions()[0]->trigger();
+  EXPECT_EQ(fixture.folder.ReadText(ListFile("Пролог", "Ответ 1")), "Пролог\r\nГлава\r\n");
+  window->list().setCurrentRow(0);
+  window->findChild<QPushButton*>(QStringLiteral("DeleteButton"))->click();
+  ASSERT_EQ(window->list().actions().size(), 1);
+  EXPECT_EQ(window->list().actions()[0]->text(), QStringLiteral("Удалить"));
+  window->list().setCurrentRow(0);
+  window->list().actions()[0]->trigger();
+  EXPECT_EQ(fixture.folder.ReadBytes(ListFile("Пролог", "Ответ 1")), "");
+}
+
+TEST_F(RandomListWindowTest, ActivationReloads) {
+  window->OpenFor(QStringLiteral("Ответ 1"));
+  fixture.folder.WriteLines(ListFile("Пролог", "Ответ 1"), {"Глава"});
+  QEvent deactivated(QEvent::WindowDeactivate);
+  QApplication::sendEvent(window.get(), &deactivated);
+  EXPECT_TRUE(Shown().isEmpty());
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window->isActiveWindow());
+  EXPECT_EQ(Shown(), (QStringList{"Глава"}));
 }
 
 TEST_F(RandomListWindowTest, NamesAreComparedExactly) {

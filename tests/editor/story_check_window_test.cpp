@@ -101,6 +101,22 @@ TEST_F(EditorWindowsTest, TheStoryCheckListsFindingsAndADoubleClickSelectsTheFra
             QStringLiteral("Ничего не найдено: все пути игры ведут к кадрам."));
 }
 
+TEST_F(EditorWindowsTest, TheStoryCheckChecksAgainAndGoesWithTheProject) {
+  workspace->OpenProject("Сказка");
+  StoryCheckWindow& window = application->story_check();
+  window.RunCheck();
+  ASSERT_EQ(window.findings().size(), 2u);
+  fixture.folder.WriteText("Игры/Сказка/Кадры/Пролог/диалог.ini", "");
+  window.findChild<QPushButton*>(QStringLiteral("StoryCheckAgain"))->click();
+  EXPECT_EQ(window.findings().size(), 1u);
+  // A row past the findings selects nothing.
+  workspace->SelectFrame(1);
+  window.SelectFrameOf(1);
+  EXPECT_EQ(workspace->selected_frame(), 1);
+  workspace->CloseProject();
+  EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(EditorWindowsTest, TheStoryCheckNeedsAProject) {
   application->main_window().menu().check_game->trigger();
   EXPECT_FALSE(application->story_check().isVisible());

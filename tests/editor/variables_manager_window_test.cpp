@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -57,9 +58,24 @@ TEST_F(VariablesWindowTest, OpensWithTheFirstVariableShown) {
   EXPECT_FALSE(fs::exists(fixture.folder / "Игры/Сказка/Кадры/Глава/переменные.ini"));
 }
 
+TEST_F(VariablesWindowTest, AnOperationOutsideOneToSixLeavesTheButtonsAsTheyWere) {
+  fixture.folder.WriteLines("Игры/Сказка/Переменные.txt", {"Золото", "Сила"});
+  fixture.folder.WriteText("Игры/Сказка/Кадры/Пролог/переменные.ini",
+                           "[Золото]\r\nдействие=4\r\n[Сила]\r\nдействие=9\r\n");
+  window->Open();
+  EXPECT_TRUE(window->operation_button(4).isChecked());
+  window->list().setCurrentRow(1);
+  EXPECT_TRUE(window->operation_button(4).isChecked());
+  for (std::int32_t operation = 1; operation <= 6; ++operation) {
+    EXPECT_EQ(window->operation_button(operation).objectName(),
+              QStringLiteral("Operation%1").arg(operation));
+  }
+}
+
 TEST_F(VariablesWindowTest, AddingAsksWritesAndSelects) {
   window->Open();
-  Add("Сила");
+  questioner.texts.push_back("Сила");
+  window->findChild<QPushButton*>(QStringLiteral("AddVariableButton"))->click();
   EXPECT_EQ(questioner.questions.back(), "Добавление новой переменной|Введите имя:|Переменная");
   EXPECT_EQ(Variables(), "Сила\r\n");
   EXPECT_EQ(FrameVariables("Пролог"), "[Сила]\r\nдействие=1\r\n");
