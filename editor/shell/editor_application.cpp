@@ -30,7 +30,8 @@ namespace editor {
 
 namespace {
 
-const QString kVersionText = QStringLiteral("Развилка, конструктор текстовых игр. Версия 1.1.");
+// Short enough for one line of the message window.
+const QString kVersionText = QStringLiteral("Развилка, конструктор игр. Версия 1.1.");
 
 }  // namespace
 
@@ -176,7 +177,10 @@ void EditorApplication::OnProjectOpened() {
   main_window_->frame_tree().SetTree(project.tree());
   // The menu pictures and the points display, then the first frame.
   ShowPointsDisplay();
-  if (!project.tree().empty()) {
+  if (project.tree().empty()) {
+    // Nothing to preview: the window of the project opened before goes.
+    frame_window_->hide();
+  } else {
     workspace_.SelectFrame(0);
     ShowFrameWindow();
     // Back in front of the frame window.

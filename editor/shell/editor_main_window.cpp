@@ -275,7 +275,13 @@ void EditorMainWindow::SetCollapseColours(const QColor& collapse, const QColor& 
 }
 
 void EditorMainWindow::ApplyCollapseColour() {
-  stage::SetWindowColour(*collapse_bar_, collapsed_ ? expand_colour_ : collapse_colour_);
+  const QColor colour = collapsed_ ? expand_colour_ : collapse_colour_;
+  stage::SetWindowColour(*collapse_bar_, colour);
+  // The caption in black or white, whichever the bar's colour lets one read.
+  QPalette palette = collapse_bar_->palette();
+  const int luminance = (299 * colour.red() + 587 * colour.green() + 114 * colour.blue()) / 1000;
+  palette.setColor(QPalette::WindowText, luminance < 140 ? Qt::white : Qt::black);
+  collapse_bar_->setPalette(palette);
 }
 
 void EditorMainWindow::ToggleCollapsed() {

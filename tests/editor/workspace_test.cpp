@@ -95,5 +95,66 @@ TEST_F(WorkspaceTest, ClosingForgetsProjectSelectionAndUndo) {
   EXPECT_EQ(workspace->undo_stack().count(), 0);
 }
 
+TEST_F(WorkspaceTest, CreatingAndDeletingProjectsChangeTheListAndItsFile) {
+  QSignalSpy changed(workspace.get(), &Workspace::projectListChanged);
+  ASSERT_TRUE(workspace->CreateProject("Новая").ok());
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(workspace->projects().names(), (std::vector<std::string>{"Сказка", "Новая"}));
+  EXPECT_EQ(fixture.folder.ReadText("Проекты.txt"), "Сказка\r\nНовая\r\n");
+
+  EXPECT_FALSE(workspace->CreateProject("Новая").ok());
+  EXPECT_EQ(changed.count(), 1);
+
+  workspace->OpenProject("Сказка");
+  EXPECT_FALSE(workspace->DeleteProject(0).ok());
+  EXPECT_FALSE(workspace->DeleteProject(-1).ok());
+  EXPECT_EQ(changed.count(), 1);
+  ASSERT_TRUE(workspace->DeleteProject(1).ok());
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_FALSE(fs::exists(fixture.folder / "Игры/Новая"));
+  EXPECT_EQ(fixture.folder.ReadText("Проекты.txt"), "Сказка\r\n");
+}
+
+TEST_F(WorkspaceTest, ReorderingWaitsForTheNextWrite) {
+  ASSERT_TRUE(workspace->CreateProject("Вторая").ok());
+  ASSERT_TRUE(workspace->CreateProject("Третья").ok());
+  QSignalSpy changed(workspace.get(), &Workspace::projectListChanged);
+  workspace->MoveProject(0, 2);
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(workspace->projects().names(),
+            (std::vector<std::string>{"Вторая", "Третья", "Сказка"}));
+  EXPECT_EQ(fixture.folder.ReadText("Проекты.txt"), "Сказка\r\nВторая\r\nТретья\r\n");
+  workspace->MoveProject(1, 1);  // onto itself: nothing
+  workspace->MoveProject(5, 0);  // no such item: nothing
+  EXPECT_EQ(changed.count(), 1);
+  ASSERT_TRUE(workspace->DeleteProject(0).ok());
+  EXPECT_EQ(fixture.folder.ReadText("Проекты.txt"), "Третья\r\nСказка\r\n");
+}
+
+TEST_F(WorkspaceTest, AMissingProjectListIsAnEmptyList) {
+  fs::remove(fixture.folder / "Проекты.txt");
+  Workspace fresh(fixture.installation());
+  EXPECT_EQ(fresh.projects().size(), 0);
+  ASSERT_TRUE(fresh.CreateProject("Первая").ok());
+  EXPECT_EQ(fixture.folder.ReadText("Проекты.txt"), "Первая\r\n");
+}
+
+TEST_F(WorkspaceTest, OpeningAProjectClearsTheUndoOfTheOneBefore) {
+  fixture.AddProject("Вторая", {"Кадр"});
+  workspace->ReloadProjects();
+  workspace->OpenProject("Сказка");
+  const fs::path dialog = fixture.folder / "Игры/Сказка/Кадры/Пролог/диалог.ini";
+  ASSERT_TRUE(
+      workspace
+          ->Run(std::make_unique<FileEditCommand>(
+              QStringLiteral("message"), ChangeScope{}, std::vector<fs::path>{dialog},
+              [dialog] { return gamedata::IniWriteString(dialog, "диалог", "диалог", "x"); }))
+          .ok());
+  EXPECT_EQ(workspace->undo_stack().count(), 1);
+  workspace->OpenProject("Вторая");
+  EXPECT_EQ(workspace->undo_stack().count(), 0);
+  EXPECT_EQ(workspace->project().tree().Lines(), (std::vector<std::string>{"Кадр"}));
+}
+
 }  // namespace
 }  // namespace editor
