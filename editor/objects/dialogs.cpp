@@ -2,6 +2,7 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace editor {
 
@@ -15,6 +16,10 @@ bool ModalDialogs::Confirm(QWidget* parent, const QString& question, Icon icon) 
   QMessageBox box(icon == Icon::kQuestion ? QMessageBox::Question : QMessageBox::NoIcon, kBoxTitle,
                   question, QMessageBox::Yes | QMessageBox::No, parent);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -26,6 +31,8 @@ std::optional<QString> ModalDialogs::AskText(QWidget* parent, const QString& tit
   prompt.setWindowTitle(title);
   prompt.setLabelText(label);
   prompt.setTextValue(proposal);
+  prompt.setOkButtonText(QStringLiteral("OK"));
+  prompt.setCancelButtonText(QStringLiteral("Отмена"));
   if (prompt.exec() != QDialog::Accepted) {
     return std::nullopt;
   }

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
+#include "dialogs.h"
 #include "message_lines.h"
 #include "qt_support.h"
 
@@ -74,10 +74,7 @@ void MessageWindow::ShowMessage(const std::string& text) {
 }
 
 void MessageWindow::ShowBox(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Конструктор"), QString::fromStdString(text),
-                  QMessageBox::Ok, parentWidget());
-  box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  box.exec();
+  ModalDialogs().Inform(parentWidget(), QString::fromStdString(text));
 }
 
 QString MessageWindow::text() const {
