@@ -16,8 +16,8 @@ namespace editor {
 namespace {
 
 constexpr int kMargin = 12;
-constexpr int kTextLeft = 92;
-constexpr int kLinkLeft = 190;
+constexpr int kTextLeft = 72;
+constexpr int kLinkLeft = 204;
 constexpr int kLineHeight = 20;
 
 const QString kAuthorStyle = QStringLiteral("color: green;");
@@ -61,16 +61,16 @@ AboutWindow::AboutWindow(QWidget* parent)
 
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("Image1"));
-  picture->setPixmap(ProgramIcon().pixmap(64, 64));
-  picture->setGeometry(kMargin + 4, kMargin, 64, 64);
+  picture->setPixmap(ProgramIcon().pixmap(48, 48));
+  picture->setGeometry(kMargin, kMargin, 48, 48);
 
   const int text_width = width() - kTextLeft - kMargin;
   AddText(this, QStringLiteral("Развилка 1.1"), QRect(kTextLeft, 8, text_width, kLineHeight), true)
       ->setObjectName(QStringLiteral("ProgramName"));
   AddText(this,
-          QStringLiteral("Конструктор текстовых игр с выбором\n"
-                         "ответа: кадры, тексты, картинки и\n"
-                         "музыка — без всякого программирования."),
+          QStringLiteral("Создаёт текстовые игры с выбором\n"
+                         "ответа: кадры, картинки, музыка —\n"
+                         "без всякого программирования."),
           QRect(kTextLeft, 8 + kLineHeight, text_width, 3 * kLineHeight))
       ->setObjectName(QStringLiteral("Description"));
 
@@ -95,7 +95,7 @@ AboutLink* AboutWindow::AddLink(const QString& caption, const QString& text, int
   auto* link = new AboutLink(text, this);
   link->setFont(stage::ClassicFont(16));
   link->setStyleSheet(style);
-  link->setGeometry(kLinkLeft, top, width() - kLinkLeft - kMargin, kLineHeight);
+  link->setGeometry(kLinkLeft, top, width() - kLinkLeft - kMargin / 2, kLineHeight);
   link->on_click = [this](const QUrl& address) { emit linkActivated(address); };
   return link;
 }

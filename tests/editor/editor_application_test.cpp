@@ -107,6 +107,8 @@ TEST_F(EditorApplicationTest, StartsWithOnlyTheMainWindowVisible) {
   EXPECT_FALSE(a.frame_window().isVisible());
   EXPECT_FALSE(a.message_window().isVisible());
   EXPECT_EQ(a.project_manager().list().count(), 2);
+  EXPECT_FALSE(a.main_window().menu().undo->isEnabled());
+  EXPECT_FALSE(a.main_window().menu().redo->isEnabled());
 }
 
 TEST_F(EditorApplicationTest, OpeningShowsTheProjectAndItsFirstFrame) {
@@ -320,6 +322,46 @@ TEST_F(EditorApplicationTest, WithoutATrayMinimisingKeepsTheWindowReachable) {
   a.main_window().HideIntoTray();
   EXPECT_TRUE(a.main_window().isMinimized());
   EXPECT_TRUE(a.main_window().isVisible());
+}
+
+TEST(AboutWindowLayout, TextsInSixteenPixelsLinksThatLookLikeLinks) {
+  AboutWindow about;
+  about.show();
+  const QRect inside = about.rect();
+  const QList<QLabel*> labels = about.findChildren<QLabel*>();
+  ASSERT_GE(labels.size(), 9);
+  for (const QLabel* label : labels) {
+    EXPECT_TRUE(inside.contains(label->geometry())) << label->text().toStdString();
+    if (!label->text().isEmpty()) {
+      EXPECT_EQ(label->font().pixelSize(), 16) << label->text().toStdString();
+      EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+    }
+  }
+  const QLabel* name = about.findChild<QLabel*>(QStringLiteral("ProgramName"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_TRUE(name->font().bold());
+  const QLabel* picture = about.findChild<QLabel*>(QStringLiteral("Image1"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FALSE(picture->pixmap().isNull());
+  EXPECT_TRUE(inside.contains(about.close_button()->geometry()));
+  EXPECT_EQ(about.close_button()->text(), QStringLiteral("Закрыть"));
+  for (const QLabel* link : {about.author_link(), about.site_link(), about.forum_link()}) {
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+  }
+  EXPECT_TRUE(about.author_link()->styleSheet().contains(QStringLiteral("green")));
+  EXPECT_TRUE(about.site_link()->styleSheet().contains(QStringLiteral("underline")));
+
+  // A press that ends outside the link opens nothing.
+  about.SetLinks(QUrl(QStringLiteral("file:///a")), QUrl(QStringLiteral("file:///b")),
+                 QUrl(QStringLiteral("file:///c")));
+  QSignalSpy opened(&about, &AboutWindow::linkActivated);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-5, -5), QPointF(-5, -5), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(about.site_link(), &release);
+  EXPECT_EQ(opened.count(), 0);
+  QTest::mouseClick(about.site_link(), Qt::LeftButton);
+  ASSERT_EQ(opened.count(), 1);
+  EXPECT_EQ(opened[0][0].toUrl(), QUrl(QStringLiteral("file:///b")));
 }
 
 }  // namespace

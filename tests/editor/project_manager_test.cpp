@@ -76,6 +76,7 @@ TEST_F(ProjectManagerTest, LaidOutAsAToolWindowWithItsListBarAndMenu) {
   EXPECT_TRUE(window.list().font().bold());
   EXPECT_EQ(window.list().font().pixelSize(), 13);
   EXPECT_EQ(window.list().palette().color(QPalette::Text), QColor(0, 0, 128));
+  EXPECT_EQ(window.list().palette().color(QPalette::Base), QColor(Qt::white));
   EXPECT_EQ(window.list().sizeHintForRow(0), 16);
 
   window.show();
@@ -206,29 +207,65 @@ TEST_F(ProjectManagerTest, DraggingReordersTheListAndTheNextWriteKeepsTheOrder) 
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(list.viewport(), &move);
   EXPECT_TRUE(list.dragging());
+  EXPECT_EQ(list.viewport()->cursor().shape(), Qt::DragMoveCursor);
   QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, third);
+  EXPECT_EQ(list.viewport()->cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(Rows(window), (QStringList{"Второй", "Третий", "Первый"}));
   EXPECT_EQ(window.selected_row(), 2);
   // The drop itself writes nothing.
   EXPECT_EQ(ListFile(), (std::vector<std::string>{"Первый", "Второй", "Третий"}));
 
-  // Below the last item: to the end.
+  // Below the last item: to the end, where the moved item stays selected.
   EXPECT_EQ(list.DropRow(QPoint(5, list.viewport()->height() - 2)), 3);
+  window.SelectRow(1);
   window.moveRequested(0, 3);
   EXPECT_EQ(Rows(window), (QStringList{"Третий", "Первый", "Второй"}));
+  EXPECT_EQ(window.selected_row(), 2);
+  // A drag from no item moves nothing.
+  window.moveRequested(3, 0);
+  EXPECT_EQ(Rows(window), (QStringList{"Третий", "Первый", "Второй"}));
+  EXPECT_EQ(window.selected_row(), 2);
 
   dialogs.texts = {QStringLiteral("Новый")};
   window.add_button()->click();
   EXPECT_EQ(ListFile(), (std::vector<std::string>{"Третий", "Первый", "Второй", "Новый"}));
 }
 
-TEST_F(ProjectManagerTest, APressWithoutMovingIsNoDrag) {
+TEST_F(ProjectManagerTest, APressWithoutMovingOrOutsideTheItemsIsNoDrag) {
+  window.Present();
   ProjectListView& list = window.list();
   QSignalSpy dropped(&list, &ProjectListView::itemDropped);
   const QPoint first = list.visualItemRect(list.item(0)).center();
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);
   EXPECT_EQ(dropped.count(), 0);
   EXPECT_EQ(window.selected_row(), 0);
+
+  const QPoint empty(20, list.viewport()->height() - 5);
+  QTest::mousePress(list.viewport(), Qt::LeftButton, {}, empty);
+  QMouseEvent move(QEvent::MouseMove, QPointF(first), list.viewport()->mapToGlobal(QPointF(first)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list.viewport(), &move);
+  EXPECT_FALSE(list.dragging());
+  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, first);
+  EXPECT_EQ(dropped.count(), 0);
+}
+
+TEST_F(ProjectManagerTest, RowsPastTheListSelectAndOpenNothing) {
+  window.SelectRow(1);
+  window.SelectRow(7);
+  EXPECT_EQ(window.selected_row(), -1);
+  window.openRequested(3);
+  EXPECT_TRUE(dialogs.questions.empty());
+  EXPECT_FALSE(workspace->has_project());
+}
+
+TEST_F(ProjectManagerTest, AnUnreadableFrameListOpensWhatWasReadAndSaysSo) {
+  fixture.folder.WriteLines("Игры/Первый/Кадры.txt", {"Пролог", "\t\t\tГлубоко", "Потом"});
+  dialogs.answers = {true};
+  window.openRequested(0);
+  ASSERT_TRUE(workspace->has_project());
+  EXPECT_EQ(workspace->project().tree().size(), 1);
+  ASSERT_EQ(messenger.messages.size(), 1u);
 }
 
 TEST_F(ProjectManagerTest, MainMenuItemsShowTheManager) {
