@@ -1,15 +1,14 @@
 #include "about_window.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 #include <functional>
 
 #include "program_icon.h"
 #include "qt_support.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -120,12 +119,7 @@ void AboutWindow::SetLinks(const QUrl& author, const QUrl& site, const QUrl& for
 }
 
 void AboutWindow::Present() {
-  if (const QScreen* screen = QApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
-  show();
-  raise();
-  activateWindow();
+  PresentCentred(*this);
 }
 
 }  // namespace editor

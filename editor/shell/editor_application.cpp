@@ -1,9 +1,7 @@
 #include "editor_application.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDesktopServices>
-#include <QScreen>
 #include <QUrl>
 
 #include "about_window.h"
@@ -24,6 +22,7 @@
 #include "project_view.h"
 #include "qt_support.h"
 #include "text_panel.h"
+#include "window_helpers.h"
 #include "workspace.h"
 
 namespace editor {
@@ -240,8 +239,8 @@ void EditorApplication::ShowFrameWindow() {
             RestoreWindowPlacement(workspace_.installation().preferences(),
                                    PlacedWindow::kFrameWindow, frame_window_->placement())) {
       frame_window_->move(stored->left, stored->top);
-    } else if (const QScreen* screen = QApplication::primaryScreen()) {
-      frame_window_->move(screen->availableGeometry().center() - frame_window_->rect().center());
+    } else {
+      CentreOnDesktop(*frame_window_);
     }
   }
   frame_window_->show();

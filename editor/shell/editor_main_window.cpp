@@ -1,7 +1,6 @@
 #include "editor_main_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
@@ -21,6 +19,7 @@
 #include "program_icon.h"
 #include "qt_support.h"
 #include "text_panel.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -307,9 +306,7 @@ void EditorMainWindow::ApplyPlacement(const WindowPlacement& placement) {
 }
 
 void EditorMainWindow::CentreOnScreen() {
-  if (const QScreen* screen = QApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnDesktop(*this);
 }
 
 WindowPlacement EditorMainWindow::placement() const {

@@ -1,15 +1,14 @@
 #include "message_window.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include "dialogs.h"
 #include "message_lines.h"
 #include "qt_support.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -66,9 +65,7 @@ void MessageWindow::ShowMessage(const std::string& text) {
     lines << QString::fromStdString(line);
   }
   label_->setText(lines.join(QLatin1Char('\n')));
-  if (const QScreen* screen = QApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnDesktop(*this);
   show();
   raise();
 }

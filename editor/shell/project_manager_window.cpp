@@ -5,11 +5,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "project_list.h"
 #include "qt_support.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -155,12 +155,7 @@ void ProjectManagerWindow::SelectRow(int row) {
 }
 
 void ProjectManagerWindow::Present() {
-  if (const QScreen* screen = QApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
-  show();
-  raise();
-  activateWindow();
+  PresentCentred(*this);
 }
 
 }  // namespace editor

@@ -19,6 +19,15 @@ class WorkspaceTest : public testing::Test {
     fixture.AddProject("Сказка", {"Пролог", "\tВстреча", "Глава"});
     workspace = std::make_unique<Workspace>(fixture.installation());
   }
+  // Writes a frame's dialog message through an undoable command.
+  gamedata::Status EditMessage(const std::string& frame, const std::string& text,
+                               ChangeScope scope = {}) {
+    const fs::path dialog = fixture.folder / ("Игры/Сказка/Кадры/" + frame + "/диалог.ini");
+    return workspace->Run(std::make_unique<FileEditCommand>(
+        QStringLiteral("message"), std::move(scope), std::vector<fs::path>{dialog},
+        [dialog, text] { return gamedata::IniWriteString(dialog, "диалог", "диалог", text); }));
+  }
+
   InstallationFixture fixture;
   std::unique_ptr<Workspace> workspace;
 };
@@ -60,16 +69,10 @@ TEST_F(WorkspaceTest, ANameThatIsNoFolderNameOpensNothing) {
 
 TEST_F(WorkspaceTest, UndoShowsTheFrameWhoseFilesCameBack) {
   workspace->OpenProject("Сказка");
-  const fs::path dialog = fixture.folder / "Игры/Сказка/Кадры/Глава/диалог.ini";
   const std::string before = fixture.folder.ReadBytes("Игры/Сказка/Кадры/Глава/диалог.ini");
   ChangeScope scope;
   scope.frame = "Глава";
-  ASSERT_TRUE(
-      workspace
-          ->Run(std::make_unique<FileEditCommand>(
-              QStringLiteral("message"), scope, std::vector<fs::path>{dialog},
-              [dialog] { return gamedata::IniWriteString(dialog, "диалог", "диалог", "Ух"); }))
-          .ok());
+  ASSERT_TRUE(EditMessage("Глава", "Ух", scope).ok());
   workspace->SelectFrame(0);
   QSignalSpy selected(workspace.get(), &Workspace::frameSelected);
   workspace->undo_stack().undo();
@@ -81,13 +84,7 @@ TEST_F(WorkspaceTest, UndoShowsTheFrameWhoseFilesCameBack) {
 TEST_F(WorkspaceTest, ClosingForgetsProjectSelectionAndUndo) {
   workspace->OpenProject("Сказка");
   workspace->SelectFrame(0);
-  const fs::path dialog = fixture.folder / "Игры/Сказка/Кадры/Пролог/диалог.ini";
-  ASSERT_TRUE(
-      workspace
-          ->Run(std::make_unique<FileEditCommand>(
-              QStringLiteral("message"), ChangeScope{}, std::vector<fs::path>{dialog},
-              [dialog] { return gamedata::IniWriteString(dialog, "диалог", "диалог", "x"); }))
-          .ok());
+  ASSERT_TRUE(EditMessage("Пролог", "x").ok());
   workspace->CloseProject();
   EXPECT_FALSE(workspace->has_project());
   EXPECT_EQ(workspace->state().open_project_name, "");
@@ -143,13 +140,7 @@ TEST_F(WorkspaceTest, OpeningAProjectClearsTheUndoOfTheOneBefore) {
   fixture.AddProject("Вторая", {"Кадр"});
   workspace->ReloadProjects();
   workspace->OpenProject("Сказка");
-  const fs::path dialog = fixture.folder / "Игры/Сказка/Кадры/Пролог/диалог.ini";
-  ASSERT_TRUE(
-      workspace
-          ->Run(std::make_unique<FileEditCommand>(
-              QStringLiteral("message"), ChangeScope{}, std::vector<fs::path>{dialog},
-              [dialog] { return gamedata::IniWriteString(dialog, "диалог", "диалог", "x"); }))
-          .ok());
+  ASSERT_TRUE(EditMessage("Пролог", "x").ok());
   EXPECT_EQ(workspace->undo_stack().count(), 1);
   workspace->OpenProject("Вторая");
   EXPECT_EQ(workspace->undo_stack().count(), 0);
