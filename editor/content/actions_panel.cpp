@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "frame_action_picker.h"
+#include "project.h"
 
 namespace editor {
 
@@ -156,6 +157,14 @@ void ActionsPanel::ShowFrame(const FrameDescription& frame) {
     ShowAction(action, StoredAction(frame.record, action));
   }
   ShowPointsRule(frame.record.points_rule);
+}
+
+void ActionsPanel::ShowProject(const Project& project) {
+  SetPointsCaption(QString::fromStdString(project.settings().points_caption));
+}
+
+void ActionsPanel::ClearProject() {
+  SetPointsCaption(QStringLiteral("Очки"));
 }
 
 void ActionsPanel::SetPointsCaption(const QString& caption) {

@@ -5,6 +5,7 @@
 
 #include "frame_actions.h"
 #include "frame_content_view.h"
+#include "project_view.h"
 #include "property_panel.h"
 
 class QButtonGroup;
@@ -20,15 +21,19 @@ class FrameActionPicker;
 // actions, their random lists, and the frame's points rule. It shows what
 // `LoadFrame` read and reports what the author chooses; whoever carries a
 // choice out tells the panel the value now stored.
-class ActionsPanel : public PropertyPanel, public FrameContentView {
+class ActionsPanel : public PropertyPanel, public FrameContentView, public ProjectView {
   Q_OBJECT
 
  public:
   explicit ActionsPanel(QWidget* parent = nullptr);
 
   void ShowFrame(const FrameDescription& frame) override;
+  // The points group takes the project's points caption as its title, and
+  // its own caption "Очки" again without a project.
+  void ShowProject(const Project& project) override;
+  void ClearProject() override;
 
-  // The points group's title: the project's points caption.
+  // The points group's title.
   void SetPointsCaption(const QString& caption);
 
   // The value stored for an action (0 to 4: answers, then the dialog).

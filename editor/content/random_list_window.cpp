@@ -16,7 +16,7 @@
 #include "messenger.h"
 #include "qt_support.h"
 #include "random_list.h"
-#include "tool_window.h"
+#include "window_helpers.h"
 #include "workspace.h"
 
 namespace editor {

@@ -10,12 +10,12 @@
 
 #include <algorithm>
 
+#include "dialogs.h"
 #include "messages.h"
 #include "messenger.h"
 #include "qt_support.h"
-#include "questioner.h"
-#include "tool_window.h"
 #include "variable_list.h"
+#include "window_helpers.h"
 #include "workspace.h"
 
 namespace editor {
@@ -45,11 +45,11 @@ QString Text(std::string_view text) {
 }  // namespace
 
 VariablesManagerWindow::VariablesManagerWindow(Workspace& workspace, Messenger& messenger,
-                                               Questioner& questioner, QWidget* parent)
+                                               Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, kToolWindowFlags),
       workspace_(workspace),
       messenger_(messenger),
-      questioner_(questioner) {
+      dialogs_(dialogs) {
   setObjectName(QStringLiteral("TForm9"));
   setWindowTitle(QStringLiteral("Менеджер переменных"));
   setFont(stage::ClassicFont(11));
@@ -237,26 +237,27 @@ void VariablesManagerWindow::AddVariable() {
     messenger_.ShowBox(std::string(messages::kTooManyVariables));
     return;
   }
-  const auto name =
-      questioner_.AskText("Добавление новой переменной", "Введите имя:", "Переменная");
-  if (!name) {
+  const auto asked = dialogs_.AskText(this, QStringLiteral("Добавление новой переменной"),
+                                      QStringLiteral("Введите имя:"), QStringLiteral("Переменная"));
+  if (!asked) {
     return;
   }
-  if (const auto refusal = VariableNameRefusal(names_, *name)) {
+  const std::string name = asked->toStdString();
+  if (const auto refusal = VariableNameRefusal(names_, name)) {
     messenger_.ShowBox(std::string(*refusal));
     return;
   }
   if (!Run(MakeAddVariableCommand(workspace_.project(), workspace_.selected_frame(), names_,
-                                  *name))) {
+                                  name))) {
     return;
   }
-  names_.push_back(*name);
+  names_.push_back(name);
   ShowNames(static_cast<int>(names_.size()) - 1);
 }
 
 void VariablesManagerWindow::DeleteVariable() {
   if (!workspace_.has_project() ||
-      !questioner_.Confirm(std::string(messages::kDeleteVariableQuestion))) {
+      !dialogs_.Confirm(this, Text(messages::kDeleteVariableQuestion))) {
     return;
   }
   const int row = list_->currentRow();

@@ -16,9 +16,9 @@ class QRadioButton;
 
 namespace editor {
 
+class Dialogs;
 class EditorCommand;
 class Messenger;
-class Questioner;
 class Workspace;
 
 // `VariablesManagerWindow` ("Менеджер переменных"): the game's variable list
@@ -29,7 +29,9 @@ class VariablesManagerWindow : public QWidget {
   Q_OBJECT
 
  public:
-  VariablesManagerWindow(Workspace& workspace, Messenger& messenger, Questioner& questioner,
+  // `messenger` tells the author in the message window and in message boxes;
+  // `dialogs` asks the name of a new variable and confirms a deletion.
+  VariablesManagerWindow(Workspace& workspace, Messenger& messenger, Dialogs& dialogs,
                          QWidget* parent = nullptr);
 
   // The "Переменные" button: loads the list and shows the window with its
@@ -75,7 +77,7 @@ class VariablesManagerWindow : public QWidget {
 
   Workspace& workspace_;
   Messenger& messenger_;
-  Questioner& questioner_;
+  Dialogs& dialogs_;
   std::vector<std::string> names_;
   QListWidget* list_ = nullptr;
   QButtonGroup* operations_ = nullptr;

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "qt_support.h"
-#include "tool_window.h"
+#include "window_helpers.h"
 #include "workspace.h"
 
 namespace editor {

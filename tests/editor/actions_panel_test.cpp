@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "actions_controller.h"
-#include "fake_dialogs.h"
+#include "scripted_dialogs.h"
 #include "frame_action_picker.h"
 #include "gamedata/ini_file.h"
 #include "project_test.h"

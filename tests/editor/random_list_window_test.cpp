@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_dialogs.h"
+#include "scripted_dialogs.h"
 #include "project_test.h"
 #include "workspace.h"
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_dialogs.h"
 #include "project_test.h"
+#include "scripted_dialogs.h"
 #include "workspace.h"
 
 namespace editor {
@@ -20,10 +20,10 @@ class VariablesWindowTest : public editor_testing::ProjectTest {
  protected:
   VariablesWindowTest() {
     workspace->SelectFrame(0);
-    window = std::make_unique<VariablesManagerWindow>(*workspace, messenger, questioner);
+    window = std::make_unique<VariablesManagerWindow>(*workspace, messenger, dialogs);
   }
   void Add(const std::string& name) {
-    questioner.texts.push_back(name);
+    dialogs.texts.push_back(QString::fromStdString(name));
     window->AddVariable();
   }
   void Type(const QString& text) {
@@ -36,7 +36,7 @@ class VariablesWindowTest : public editor_testing::ProjectTest {
   }
 
   editor_testing::RecordingMessenger messenger;
-  editor_testing::ScriptedQuestioner questioner;
+  editor_testing::ScriptedDialogs dialogs;
   std::unique_ptr<VariablesManagerWindow> window;
 };
 
@@ -74,9 +74,10 @@ TEST_F(VariablesWindowTest, AnOperationOutsideOneToSixLeavesTheButtonsAsTheyWere
 
 TEST_F(VariablesWindowTest, AddingAsksWritesAndSelects) {
   window->Open();
-  questioner.texts.push_back("Сила");
+  dialogs.texts.push_back(QStringLiteral("Сила"));
   window->findChild<QPushButton*>(QStringLiteral("AddVariableButton"))->click();
-  EXPECT_EQ(questioner.questions.back(), "Добавление новой переменной|Введите имя:|Переменная");
+  EXPECT_EQ(dialogs.prompts.back(),
+            QStringLiteral("Добавление новой переменной|Введите имя:|Переменная"));
   EXPECT_EQ(Variables(), "Сила\r\n");
   EXPECT_EQ(FrameVariables("Пролог"), "[Сила]\r\nдействие=1\r\n");
   EXPECT_EQ(window->token_edit().text(), QStringLiteral("?Сила?"));
@@ -118,7 +119,7 @@ TEST_F(VariablesWindowTest, AFullListIsRefusedBeforeAsking) {
   fixture.folder.WriteLines("Игры/Сказка/Переменные.txt", names);
   window->Open();
   Add("лишняя");
-  EXPECT_TRUE(questioner.questions.empty());
+  EXPECT_TRUE(dialogs.prompts.isEmpty());
   EXPECT_EQ(messenger.boxes,
             (std::vector<std::string>{"В игре может быть не больше 101 переменной!"}));
 }
@@ -171,11 +172,13 @@ TEST_F(VariablesWindowTest, DeletingAsksAndUndoBringsTheVariableBackInPlace) {
   const std::string settings = FrameVariables("Пролог");
   window->Open();
   window->list().setCurrentRow(1);
-  questioner.confirm = false;
+  dialogs.answers.push_back(false);
   window->DeleteVariable();
-  EXPECT_EQ(questioner.questions.back(), "Удалить переменную?");
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Удалить переменную?"));
+  EXPECT_EQ(dialogs.questions[0].icon, Dialogs::Icon::kQuestion);
   EXPECT_EQ(Variables(), "Золото\r\nСила\r\nУм\r\n");
-  questioner.confirm = true;
+  dialogs.answers.push_back(true);
   window->DeleteVariable();
   EXPECT_EQ(Variables(), "Золото\r\nУм\r\n");
   EXPECT_EQ(FrameVariables("Пролог"), settings);
@@ -189,6 +192,7 @@ TEST_F(VariablesWindowTest, DeletingAsksAndUndoBringsTheVariableBackInPlace) {
 TEST_F(VariablesWindowTest, DeletingTheOnlyVariableEmptiesEverything) {
   window->Open();
   Add("Сила");
+  dialogs.answers = {true, true};
   window->DeleteVariable();
   EXPECT_EQ(fixture.folder.ReadBytes("Игры/Сказка/Переменные.txt"), "");
   EXPECT_EQ(window->list().count(), 0);

@@ -11,8 +11,14 @@ inline constexpr Qt::WindowFlags kToolWindowFlags = Qt::Tool | Qt::WindowStaysOn
                                                     Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                     Qt::WindowCloseButtonHint;
 
-// Places a window centred over its parent window, or over the screen when
-// it has none.
+// Places a top-level window at the centre of the desktop's free area.
+void CentreOnDesktop(QWidget& window);
+
+// Shows a tool window centred on the desktop, in front and active.
+void PresentCentred(QWidget& window);
+
+// Places a window centred over its parent window, or on the desktop when it
+// has none.
 void CentreOverParent(QWidget& window);
 
 // Shows a tool window in front and active; the first time, centred over its
