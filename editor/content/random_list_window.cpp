@@ -73,7 +73,9 @@ RandomListWindow::RandomListWindow(Workspace& workspace, Messenger& messenger, Q
       Reload();
     }
   });
+  // What it shows belongs to the project that was open.
   connect(&workspace_, &Workspace::projectClosed, this, &QWidget::hide);
+  connect(&workspace_, &Workspace::projectOpened, this, &QWidget::hide);
 }
 
 QWidget* RandomListWindow::BuildBottomStrip() {

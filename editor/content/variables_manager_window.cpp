@@ -91,7 +91,9 @@ VariablesManagerWindow::VariablesManagerWindow(Workspace& workspace, Messenger& 
       ReloadNames();
     }
   });
+  // What it shows belongs to the project that was open.
   connect(&workspace_, &Workspace::projectClosed, this, &QWidget::hide);
+  connect(&workspace_, &Workspace::projectOpened, this, &QWidget::hide);
 }
 
 void VariablesManagerWindow::BuildOperations() {

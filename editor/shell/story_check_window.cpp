@@ -38,7 +38,9 @@ StoryCheckWindow::StoryCheckWindow(Workspace& workspace, QWidget* parent)
   layout->addWidget(list_, 1);
   layout->addLayout(bottom);
 
+  // What it shows belongs to the project that was open.
   connect(&workspace_, &Workspace::projectClosed, this, &QWidget::hide);
+  connect(&workspace_, &Workspace::projectOpened, this, &QWidget::hide);
 }
 
 void StoryCheckWindow::RunCheck() {

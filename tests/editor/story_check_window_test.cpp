@@ -68,6 +68,18 @@ TEST_F(EditorWindowsTest, EveryVariablesButtonOpensTheManager) {
   EXPECT_FALSE(application->variables_manager().isVisible());
 }
 
+TEST_F(EditorWindowsTest, OpeningAnotherProjectPutsTheProjectsWindowsAway) {
+  fixture.AddProject("Другая", {"Начало"});
+  workspace->OpenProject("Сказка");
+  application->main_window().actions_panel().variables_button()->click();
+  application->main_window().actions_panel().random_button(0).click();
+  application->main_window().menu().check_game->trigger();
+  workspace->OpenProject("Другая");
+  EXPECT_FALSE(application->variables_manager().isVisible());
+  EXPECT_FALSE(application->random_list().isVisible());
+  EXPECT_FALSE(application->story_check().isVisible());
+}
+
 TEST_F(EditorWindowsTest, TheRandomListButtonOpensTheWindow) {
   workspace->OpenProject("Сказка");
   application->main_window().actions_panel().random_button(4).click();
