@@ -53,20 +53,32 @@ pick_line() {
   for ((i = 0; i < $2; i++)); do editor_keys Down; done
   editor_keys Return
 }
-dialog_key() { # FRAME SECTION KEY
-  editor_text "$frames/$1/диалог.ini" | sed -n "/^\[$2\]/,/^\[/p" | grep "^$3=" | cut -d= -f2
+# Waits up to EDITOR_TIMEOUT seconds for a command to succeed.
+eventually() {
+  for _ in $(seq 1 $((EDITOR_TIMEOUT * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Whether FILE (a text of the format) reads TEXT.
+reads() { [ -f "$1" ] && [ "$(editor_text "$1")" = "$2" ]; }
+# Whether key KEY of [действия] in the frame's "диалог.ini" is VALUE.
+key_is() { # FRAME KEY VALUE
+  [ "$(editor_text "$frames/$1/диалог.ini" | sed -n '/^\[действия\]/,/^\[/p' |
+    grep "^$2=" | cut -d= -f2)" = "$3" ]
 }
 
 panel_click 45 454 # the "Действия" tab of the frame panel
 select_frame 0
 pick_line 0 8 # answer 1 of "Пролог": "Клад"
-[ "$(dialog_key Пролог действия ответ1)" = 8 ] ||
-  editor_fail "answer 1 of Пролог is '$(dialog_key Пролог действия ответ1)'"
+eventually key_is Пролог ответ1 8 ||
+  editor_fail "answer 1 of Пролог does not lead to Клад"
 echo "answer 1 of Пролог leads to Клад"
 
 select_frame 8
 group_click 0 165 27 # the red cross of answer 1
-[ "$(dialog_key Клад действия ответ1)" = -1 ] || editor_fail "answer 1 of Клад is not random"
+eventually key_is Клад ответ1 -1 || editor_fail "answer 1 of Клад is not random"
 group_click 0 80 51 # its "Список рандома"
 random=$(editor_wait_window "^Рандом кадров$")
 xdotool windowmove --sync "$random" 460 0
@@ -74,14 +86,14 @@ sleep 0.3
 editor_click "$random" 250 30 # the tree copy
 editor_keys Home Down Down Down Down Down Down
 editor_click "$random" 60 355 # "Добавть"
-[ "$(editor_text "$frames/Клад/Рандом_Ответ 1.txt")" = "Мельница" ] ||
+eventually reads "$frames/Клад/Рандом_Ответ 1.txt" "Мельница" ||
   editor_fail "the random list holds '$(editor_text "$frames/Клад/Рандом_Ответ 1.txt")'"
 echo "answer 1 of Клад draws from a list of Мельница"
 
 editor_focus "$main"
 select_frame 6
 panel_click 20 391 # "+1"
-[ "$(dialog_key Мельница действия очки)" = 0 ] || editor_fail "the points rule of Мельница"
+eventually key_is Мельница очки 0 || editor_fail "the points rule of Мельница"
 panel_click 92 476 # "Переменные"
 variables=$(editor_wait_window "^Менеджер переменных$")
 xdotool windowmove --sync "$variables" 920 0
@@ -92,10 +104,10 @@ editor_click "$variables" 150 304 # "Точно"
 editor_click "$variables" 150 322 # the value
 xdotool type --delay 60 "7"
 sleep 0.5
-[ "$(editor_text "$game/Переменные.txt" | tail -n 1)" = "ключ" ] || editor_fail "no variable ключ"
-settings=$(editor_text "$frames/Мельница/переменные.ini")
-grep -qx "действие=6" <<<"$settings" && grep -qx "значение=7" <<<"$settings" ||
-  editor_fail "the variable's setting in Мельница is '$settings'"
+eventually reads "$game/Переменные.txt" "$(printf 'монеты\nимя\nсокровище\nключ')" ||
+  editor_fail "the variables are '$(editor_text "$game/Переменные.txt")'"
+eventually reads "$frames/Мельница/переменные.ini" "$(printf '[ключ]\nдействие=6\nзначение=7')" ||
+  editor_fail "the variable's setting in Мельница is '$(editor_text "$frames/Мельница/переменные.ini")'"
 echo "Мельница: +1 point, ключ set to 7"
 
 editor_quit
