@@ -10,8 +10,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "frame_tree_items.h"
 #include "messenger.h"
 #include "qt_support.h"
@@ -116,11 +114,10 @@ QString RandomListWindow::target() const {
 void RandomListWindow::Reload() {
   if (!workspace_.has_project()) {
     tree_->clear();
-    tree_items_.clear();
     list_->clear();
     return;
   }
-  tree_items_ = FillFrameTree(*tree_, workspace_.project().tree());
+  FillFrameTree(*tree_, workspace_.project().tree());
   ShowList(
       LoadRandomList(workspace_.project(), workspace_.selected_frame(), target().toStdString()));
 }

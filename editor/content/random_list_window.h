@@ -9,7 +9,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace editor {
 
@@ -57,7 +56,6 @@ class RandomListWindow : public QWidget {
   Messenger& messenger_;
   QListWidget* list_ = nullptr;
   QTreeWidget* tree_ = nullptr;
-  std::vector<QTreeWidgetItem*> tree_items_;
   QLineEdit* target_field_ = nullptr;
 };
 
