@@ -8,6 +8,7 @@
 #include "actions_panel.h"
 #include "editor_main_window.h"
 #include "frame_loader.h"
+#include "frame_media_editing.h"
 #include "frame_stage.h"
 #include "frame_tree_view.h"
 #include "frame_window.h"
@@ -17,6 +18,9 @@
 #include "objects_panel.h"
 #include "picture_manager_window.h"
 #include "qt_support.h"
+#include "spell_checker.h"
+#include "text_editing.h"
+#include "text_editor_window.h"
 #include "text_panel.h"
 #include "workspace.h"
 
@@ -42,12 +46,25 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   picture_manager_ = std::make_unique<PictureManagerWindow>(main_window_.get());
   message_window_ = std::make_unique<MessageWindow>(main_window_.get());
   frame_window_ = std::make_unique<FrameWindow>();
+  text_editor_ = std::make_unique<TextEditorWindow>(
+      [this] {
+        return std::make_unique<SpellChecker>(SpellChecker::SystemDictionaryFolders(),
+                                              workspace_.installation().Path(kUserDictionary));
+      },
+      main_window_.get());
 
+  text_editing_ = std::make_unique<TextEditing>(workspace_, main_window_->text_panel(),
+                                                *text_editor_, *frame_window_, messenger());
+  frame_media_editing_ =
+      std::make_unique<FrameMediaEditing>(workspace_, main_window_->kadr_panel(), *frame_window_,
+                                          *picture_manager_, audio_, messenger());
   // `LoadFrame` fills the panels in this order, then the frame's objects.
   frame_loader_ = std::make_unique<FrameLoader>(
       workspace_, *frame_window_,
-      std::vector<FrameContentView*>{&main_window_->objects_panel(), &main_window_->kadr_panel(),
-                                     &main_window_->text_panel(), &main_window_->actions_panel()});
+      std::vector<FrameContentView*>{&main_window_->objects_panel(), frame_media_editing_.get(),
+                                     text_editing_.get(), &main_window_->actions_panel()});
+  connect(picture_manager_.get(), &PictureManagerWindow::problem, this,
+          [this](const QString& message) { messenger().ShowMessage(message.toStdString()); });
   ConnectMenus();
   ConnectWorkspace();
 }

@@ -11,10 +11,13 @@ namespace editor {
 
 class EditorMainWindow;
 class FrameLoader;
+class FrameMediaEditing;
 class FrameWindow;
 class MessageWindow;
 class Messenger;
 class PictureManagerWindow;
+class TextEditing;
+class TextEditorWindow;
 class Workspace;
 
 // Builds the editor's windows and ties them to the documents: windows report
@@ -35,6 +38,9 @@ class EditorApplication : public QObject {
   FrameWindow& frame_window() { return *frame_window_; }
   MessageWindow& message_window() { return *message_window_; }
   PictureManagerWindow& picture_manager() { return *picture_manager_; }
+  TextEditorWindow& text_editor() { return *text_editor_; }
+  TextEditing& text_editing() { return *text_editing_; }
+  FrameMediaEditing& frame_media_editing() { return *frame_media_editing_; }
   FrameLoader& frame_loader() { return *frame_loader_; }
   Messenger& messenger();
   const gamedata::ColourResolver& colours() const { return colours_; }
@@ -69,7 +75,10 @@ class EditorApplication : public QObject {
   std::unique_ptr<PictureManagerWindow> picture_manager_;
   std::unique_ptr<MessageWindow> message_window_;
   std::unique_ptr<FrameWindow> frame_window_;
+  std::unique_ptr<TextEditorWindow> text_editor_;
   // What ties the windows to the documents.
+  std::unique_ptr<TextEditing> text_editing_;
+  std::unique_ptr<FrameMediaEditing> frame_media_editing_;
   std::unique_ptr<FrameLoader> frame_loader_;
 };
 
