@@ -109,8 +109,8 @@ ColourBox::ColourBox(const gamedata::ColourResolver& colours, QWidget* parent)
   }
   setCurrentIndex(0);
   connect(this, &QComboBox::activated, this, [this](int index) {
-    if (index >= 0 && itemData(index).isValid()) {
-      emit colourChosen(value());
+    if (const QVariant stored = itemData(index); stored.isValid()) {
+      emit colourChosen(stored.value<qint32>());
     }
   });
 }
