@@ -1,9 +1,9 @@
 #include "editor_app_fixture.h"
 
-#include <QLineEdit>
-#include <QWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
 
 namespace editor_testing {
 

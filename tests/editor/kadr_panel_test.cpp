@@ -43,7 +43,8 @@ class KadrPanelTest : public EditorAppTest {
   }
   // A frame picture of its own colour, to tell the frames' pictures apart.
   void PaintPicture(const std::string& frame, const std::string& file, QColor colour, int height) {
-    Solid(800, height, colour).save(QString::fromStdString(FrameFile(frame, file).string()), "JPEG");
+    Solid(800, height, colour)
+        .save(QString::fromStdString(FrameFile(frame, file).string()), "JPEG");
   }
 };
 
@@ -68,8 +69,12 @@ TEST_F(KadrPanelTest, LaysOutItsGroups) {
     }
     EXPECT_TRUE(found) << expected.caption;
   }
-  const auto music = [this](Button button) { return panel().sound_button(FrameSound::kMusic, button); };
-  const auto sound = [this](Button button) { return panel().sound_button(FrameSound::kSound, button); };
+  const auto music = [this](Button button) {
+    return panel().sound_button(FrameSound::kMusic, button);
+  };
+  const auto sound = [this](Button button) {
+    return panel().sound_button(FrameSound::kSound, button);
+  };
   EXPECT_EQ(music(Button::kLoad)->geometry(), QRect(3, 16, 86, 22));
   EXPECT_EQ(music(Button::kDelete)->geometry(), QRect(90, 16, 85, 22));
   EXPECT_EQ(music(Button::kPlay)->geometry(), QRect(3, 40, 86, 22));
@@ -217,7 +222,8 @@ TEST_F(KadrPanelTest, LoadingKeepsTheBoxesForValuesOtherThanZeroAndOne) {
   // frame's dialog picture is not loaded.
   EXPECT_TRUE(panel().shows(FramePicture::kDialog));
   EXPECT_TRUE(stage().dialog_view()->isVisibleTo(&stage()));
-  EXPECT_EQ(stage().dialog_view()->picture(), imaging::LoadPicture(FrameFile("Глава", "диалог.jpg")));
+  EXPECT_EQ(stage().dialog_view()->picture(),
+            imaging::LoadPicture(FrameFile("Глава", "диалог.jpg")));
 }
 
 TEST_F(KadrPanelTest, AnUnshownBackgroundLoadsBlackWhateverTheColourThenTheColour) {
@@ -266,8 +272,10 @@ TEST_F(KadrPanelTest, ThePictureManagerMakesTheBackgroundAndTheDialogPicture) {
   panel().picture_button(FramePicture::kBackground, KadrPanel::PictureButton::kLoad)->click();
   ASSERT_TRUE(manager().isVisible());
   EXPECT_EQ(manager().target().output, FrameFile("Глава", "фон.jpg"));
-  EXPECT_EQ(manager().findChild<QLineEdit*>(QStringLiteral("Edit3"))->text(), QStringLiteral("800"));
-  EXPECT_EQ(manager().findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(), QStringLiteral("600"));
+  EXPECT_EQ(manager().findChild<QLineEdit*>(QStringLiteral("Edit3"))->text(),
+            QStringLiteral("800"));
+  EXPECT_EQ(manager().findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(),
+            QStringLiteral("600"));
   EXPECT_EQ(manager().findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("50"));
   const std::string before = Bytes("Глава", "фон.jpg");
   ASSERT_TRUE(manager().OpenSource(fixture.folder / "фото.png"));
@@ -281,7 +289,8 @@ TEST_F(KadrPanelTest, ThePictureManagerMakesTheBackgroundAndTheDialogPicture) {
   EXPECT_LT(qBlue(stage().background_view()->picture().pixel(400, 300)), 20);
 
   panel().picture_button(FramePicture::kDialog, KadrPanel::PictureButton::kLoad)->click();
-  EXPECT_EQ(manager().findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(), QStringLiteral("121"));
+  EXPECT_EQ(manager().findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(),
+            QStringLiteral("121"));
   ASSERT_TRUE(manager().Apply());
   // The author turned to another frame before choosing: the picture still
   // goes to the frame it was made for.

@@ -45,10 +45,10 @@ class PictureManagerTest : public testing::Test {
     target.height = height;
     target.smoothing = 50;
     target.keep_size = keep;
-    window.Open(target, [this](const PictureTarget& for_target, const QByteArray& jpeg,
-                               const QSize& size) {
-      handed.push_back({for_target.output, jpeg, size});
-    });
+    window.Open(target,
+                [this](const PictureTarget& for_target, const QByteArray& jpeg, const QSize& size) {
+                  handed.push_back({for_target.output, jpeg, size});
+                });
   }
 
   struct Handed {
@@ -136,9 +136,10 @@ TEST_F(PictureManagerTest, ChooseHandsTheJpegToTheCallerAndWritesNothing) {
   // A second caller at once gets the same result for its own file.
   PictureTarget other;
   other.output = dir / "другой.jpg";
-  window.Open(other, [this](const PictureTarget& target, const QByteArray& jpeg, const QSize& size) {
-    handed.push_back({target.output, jpeg, size});
-  });
+  window.Open(other,
+              [this](const PictureTarget& target, const QByteArray& jpeg, const QSize& size) {
+                handed.push_back({target.output, jpeg, size});
+              });
   ASSERT_TRUE(window.Choose());
   ASSERT_EQ(handed.size(), 2u);
   EXPECT_EQ(handed[1].output, dir / "другой.jpg");
@@ -175,7 +176,7 @@ TEST_F(PictureManagerTest, ANumberThatIsNoNumberIsRefusedAndNothingChanges) {
     const char* text;
     bool apply;  // the field is read by "Применить"; every field by "Выбрать" but X and Y
   };
-  const Case cases[] = {{"Edit3", "сто", true},  {"Edit4", "1.5", true}, {"Edit4", "0", true},
+  const Case cases[] = {{"Edit3", "сто", true},   {"Edit4", "1.5", true}, {"Edit4", "0", true},
                         {"Edit3", "70000", true}, {"Edit2", "", true},    {"Edit2", "101", false},
                         {"Edit1", "x", false},    {"Edit1", "-1", true}};
   for (const Case& c : cases) {

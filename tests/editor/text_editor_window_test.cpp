@@ -99,8 +99,10 @@ TEST_F(TextEditorWindowTest, MisspeltWordsAreUnderlinedAsTheAuthorTypes) {
   ASSERT_TRUE(window().spell_checker()->AddWord(QStringLiteral("мельнеца")).ok());
   window().highlighter()->Recheck();
   EXPECT_EQ(Underlined(), QStringList{"Малоко"});
-  EXPECT_TRUE(window().spell_checker()->Suggestions(QStringLiteral("Малоко")).contains(
-      QStringLiteral("Молоко")));
+  EXPECT_TRUE(window()
+                  .spell_checker()
+                  ->Suggestions(QStringLiteral("Малоко"))
+                  .contains(QStringLiteral("Молоко")));
 }
 
 TEST(SpellingWords, AreLettersOutsideVariableTokens) {

@@ -48,9 +48,9 @@ TEST_F(TextPanelTest, LaysOutItsGroupsEditsAndColourBoxes) {
     int top;
     int height;
   };
-  const Group groups[] = {{"Сообщение фона", 8, 67},    {"Сообщение диалога", 80, 43},
-                          {"Текст ответа 1", 128, 43},  {"Текст ответа 2", 176, 43},
-                          {"Текст ответа 3", 224, 43},  {"Текст ответа 4", 272, 43},
+  const Group groups[] = {{"Сообщение фона", 8, 67},   {"Сообщение диалога", 80, 43},
+                          {"Текст ответа 1", 128, 43}, {"Текст ответа 2", 176, 43},
+                          {"Текст ответа 3", 224, 43}, {"Текст ответа 4", 272, 43},
                           {"Цвета диалога", 320, 93}};
   QStringList captions;
   for (const QGroupBox* group : panel().findChildren<QGroupBox*>()) {
