@@ -10,6 +10,7 @@
 #include "gamedata/audio_output.h"
 #include "installation.h"
 #include "kadr_panel.h"
+#include "messages.h"
 #include "messenger.h"
 #include "picture_file.h"
 #include "picture_manager_window.h"
@@ -97,6 +98,14 @@ void FrameMediaEditing::ShowFrame(const FrameDescription& frame) {
   }
 }
 
+std::optional<EditedFrame> FrameMediaEditing::RequireFrame() {
+  auto frame = SelectedFrame(workspace_);
+  if (!frame) {
+    messenger_.ShowMessage(std::string(messages::kNoFrameSelected));
+  }
+  return frame;
+}
+
 void FrameMediaEditing::Run(std::unique_ptr<FileEditCommand> command,
                             const std::function<void()>& then) {
   if (const gamedata::Status done = workspace_.Run(std::move(command)); !done.ok()) {
@@ -109,7 +118,7 @@ void FrameMediaEditing::Run(std::unique_ptr<FileEditCommand> command,
 }
 
 void FrameMediaEditing::LoadSound(FrameSound sound) {
-  const auto frame = SelectedFrame(workspace_);
+  const auto frame = RequireFrame();
   if (!frame) {
     return;
   }
@@ -119,14 +128,14 @@ void FrameMediaEditing::LoadSound(FrameSound sound) {
 }
 
 void FrameMediaEditing::DeleteSound(FrameSound sound) {
-  if (const auto frame = SelectedFrame(workspace_)) {
+  if (const auto frame = RequireFrame()) {
     const fs::path placeholder = workspace_.installation().Path(install_names::kEmptyPlaceholder);
     Run(MakeSoundCopy(*frame, sound, placeholder), {});
   }
 }
 
 void FrameMediaEditing::PlaySound(FrameSound sound) {
-  if (const auto frame = SelectedFrame(workspace_)) {
+  if (const auto frame = RequireFrame()) {
     audio_.Play(Slot(sound), frame->File(FrameSoundFile(sound)), sound == FrameSound::kMusic);
   }
 }
@@ -136,7 +145,7 @@ void FrameMediaEditing::StopSound(FrameSound sound) {
 }
 
 void FrameMediaEditing::LoadPicture(FramePicture picture) {
-  const auto frame = SelectedFrame(workspace_);
+  const auto frame = RequireFrame();
   if (!frame) {
     return;
   }
@@ -165,7 +174,7 @@ void FrameMediaEditing::LoadPicture(FramePicture picture) {
 }
 
 void FrameMediaEditing::CopyPreviousPicture(FramePicture picture) {
-  const auto frame = SelectedFrame(workspace_);
+  const auto frame = RequireFrame();
   const int index = workspace_.selected_frame();
   if (!frame || index <= 0) {
     return;
@@ -181,8 +190,9 @@ void FrameMediaEditing::CopyPreviousPicture(FramePicture picture) {
 }
 
 void FrameMediaEditing::SetPictureShown(FramePicture picture, bool shown) {
-  const auto frame = SelectedFrame(workspace_);
+  const auto frame = RequireFrame();
   if (!frame) {
+    panel_.SetShows(picture, !shown);
     return;
   }
   const fs::path file = frame->File(FramePictureFile(picture));
@@ -206,8 +216,9 @@ void FrameMediaEditing::SetPictureShown(FramePicture picture, bool shown) {
 }
 
 void FrameMediaEditing::SetBackgroundColour(std::int32_t value) {
-  const auto frame = SelectedFrame(workspace_);
+  const auto frame = RequireFrame();
   if (!frame) {
+    panel_.background_colour_box().SetValue(stored_background_colour_);
     return;
   }
   if (const gamedata::Status written =

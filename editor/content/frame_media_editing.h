@@ -54,6 +54,8 @@ class FrameMediaEditing : public QObject, public FrameContentView {
   void SetBackgroundColour(std::int32_t value);
 
  private:
+  // The selected frame; without one, says so.
+  std::optional<EditedFrame> RequireFrame();
   void Run(std::unique_ptr<FileEditCommand> command, const std::function<void()>& then);
   void ShowPicture(FramePicture picture, const QImage& image);
   // Fills the background view with its current background colour.

@@ -7,6 +7,7 @@
 #include "frame_window.h"
 #include "gamedata/frame_layout.h"
 #include "gamedata/label_layout.h"
+#include "messages.h"
 #include "messenger.h"
 #include "qt_support.h"
 #include "text_editor_window.h"
@@ -88,6 +89,7 @@ void TextEditing::UpdateTextPreview(int field) {
 void TextEditing::WriteText(int field, const QString& text) {
   const auto frame = SelectedFrame(workspace_);
   if (!frame) {
+    messenger_.ShowMessage(std::string(messages::kNoFrameSelected));
     return;
   }
   auto command = MakeTextEdit(*frame, field, stage::ToUtf8(text));
@@ -103,6 +105,8 @@ void TextEditing::WriteText(int field, const QString& text) {
 void TextEditing::WriteColour(FrameColour colour, std::int32_t value) {
   const auto frame = SelectedFrame(workspace_);
   if (!frame) {
+    panel_.colour_box(colour).SetValue(stored_colours_[Slot(colour)]);
+    messenger_.ShowMessage(std::string(messages::kNoFrameSelected));
     return;
   }
   if (const gamedata::Status written = workspace_.Run(MakeColourEdit(*frame, colour, value));
@@ -135,6 +139,7 @@ void TextEditing::ApplyColour(FrameColour colour) {
 
 void TextEditing::OpenTextEditor(int field) {
   if (!SelectedFrame(workspace_)) {
+    messenger_.ShowMessage(std::string(messages::kNoFrameSelected));
     return;
   }
   editor_.Open(field, panel_.text(field));

@@ -14,6 +14,8 @@
 #include "frame_stage.h"
 #include "frame_window.h"
 #include "kadr_panel.h"
+#include "message_window.h"
+#include "text_panel.h"
 #include "picture_file.h"
 #include "picture_manager_window.h"
 #include "picture_view.h"
@@ -303,6 +305,32 @@ TEST_F(KadrPanelTest, ThePictureManagerMakesTheBackgroundAndTheDialogPicture) {
   workspace->undo_stack().undo();
   workspace->undo_stack().undo();
   EXPECT_EQ(Bytes("Глава", "фон.jpg"), before);
+}
+
+}  // namespace
+}  // namespace editor
+
+namespace editor {
+namespace {
+
+class NoFrameTest : public editor_testing::EditorAppTest {};
+
+TEST_F(NoFrameTest, WithoutASelectedFrameNothingIsWrittenAndTheAuthorIsTold) {
+  OpenProject();
+  const std::string before = ReadDialog("Пролог");
+  SelectFrame(-1);
+  KadrPanel& kadr = app->main_window().kadr_panel();
+  kadr.show_box(FramePicture::kDialog)->click();
+  EXPECT_TRUE(kadr.shows(FramePicture::kDialog));
+  EXPECT_EQ(app->message_window().text(), QStringLiteral("Кадр не выбран!"));
+  TextPanel& text = app->main_window().text_panel();
+  Type(*text.edit(2), QStringLiteral("x"));
+  ColourBox& box = text.colour_box(FrameColour::kText);
+  box.setCurrentIndex(box.findData(QVariant::fromValue<qint32>(255)));
+  emit box.activated(box.currentIndex());
+  EXPECT_EQ(box.value(), 0);
+  EXPECT_EQ(ReadDialog("Пролог"), before);
+  EXPECT_EQ(workspace->undo_stack().count(), 0);
 }
 
 }  // namespace
