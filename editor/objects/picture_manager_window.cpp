@@ -226,12 +226,7 @@ std::optional<int> PictureManagerWindow::ReadNumber(const QLineEdit& edit, const
 bool PictureManagerWindow::Apply() {
   const auto x = ReadNumber(*width_, QStringLiteral("X:"), 1, kLargestSide);
   const auto y = x ? ReadNumber(*height_, QStringLiteral("Y:"), 1, kLargestSide) : std::nullopt;
-  const auto quality =
-      y ? ReadNumber(*quality_, QStringLiteral("Качество (0-100)"), 0, 100) : std::nullopt;
-  const auto smoothing =
-      quality ? ReadNumber(*smoothing_, QStringLiteral("Смазанность (0-100)"), 0, 100)
-              : std::nullopt;
-  if (!smoothing) {
+  if (!y || !ReadJpegSettings()) {
     return false;
   }
   if (source_.isNull()) {
@@ -264,12 +259,20 @@ bool PictureManagerWindow::Apply() {
   return true;
 }
 
-bool PictureManagerWindow::Choose() {
+std::optional<std::pair<int, int>> PictureManagerWindow::ReadJpegSettings() {
   const auto quality = ReadNumber(*quality_, QStringLiteral("Качество (0-100)"), 0, 100);
   const auto smoothing =
       quality ? ReadNumber(*smoothing_, QStringLiteral("Смазанность (0-100)"), 0, 100)
               : std::nullopt;
   if (!smoothing) {
+    return std::nullopt;
+  }
+  return std::make_pair(*quality, *smoothing);
+}
+
+bool PictureManagerWindow::Choose() {
+  const auto settings = ReadJpegSettings();
+  if (!settings) {
     return false;
   }
   if (result_.isNull()) {
@@ -277,7 +280,7 @@ bool PictureManagerWindow::Choose() {
     return false;
   }
   std::string reason;
-  const auto jpeg = imaging::EncodeJpeg(result_, *quality, *smoothing, &reason);
+  const auto jpeg = imaging::EncodeJpeg(result_, settings->first, settings->second, &reason);
   if (!jpeg) {
     emit problem(
         QStringLiteral("Не удалось сжать картинку в JPEG: %1").arg(QString::fromStdString(reason)));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QCheckBox;
 class QLineEdit;
@@ -77,6 +78,8 @@ class PictureManagerWindow : public QWidget {
   imaging::ResizeMode Mode() const;
   // A field's whole number within [low, high], or nothing after saying why.
   std::optional<int> ReadNumber(const QLineEdit& edit, const QString& caption, int low, int high);
+  // "Качество (0-100)" and "Смазанность (0-100)", in this order.
+  std::optional<std::pair<int, int>> ReadJpegSettings();
 
   QLineEdit* smoothing_ = nullptr;  // Edit1
   QLineEdit* quality_ = nullptr;    // Edit2

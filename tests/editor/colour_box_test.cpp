@@ -24,6 +24,17 @@ TEST_F(ColourBoxTest, OffersStandardExtendedAndSystemColours) {
     system += gamedata::IsSystemColour(colour.value) ? 1 : 0;
   }
   EXPECT_EQ(system, 30);
+  // Separators part the standard, the extended and the system colours.
+  EXPECT_EQ(box.count(), 52);
+  EXPECT_FALSE(box.itemData(16).isValid());
+  EXPECT_FALSE(box.itemData(21).isValid());
+  EXPECT_EQ(box.itemText(17), QStringLiteral("Светло-зелёный"));
+  EXPECT_EQ(box.itemText(22), QStringLiteral("Полоса прокрутки"));
+  // Each entry shows its colour in a black frame.
+  const QImage red =
+      box.itemIcon(box.findData(QVariant::fromValue<qint32>(255))).pixmap(16, 12).toImage();
+  EXPECT_EQ(red.pixelColor(8, 6), QColor(255, 0, 0));
+  EXPECT_EQ(red.pixelColor(0, 0), QColor(0, 0, 0));
   // Both defaults of the format are there.
   EXPECT_GE(box.findData(QVariant::fromValue<qint32>(-16777188)), 0);
   EXPECT_GE(box.findData(QVariant::fromValue<qint32>(-16777211)), 0);

@@ -15,10 +15,10 @@
 #include "frame_window.h"
 #include "kadr_panel.h"
 #include "message_window.h"
-#include "text_panel.h"
 #include "picture_file.h"
 #include "picture_manager_window.h"
 #include "picture_view.h"
+#include "text_panel.h"
 
 namespace editor {
 namespace {
@@ -255,6 +255,22 @@ TEST_F(KadrPanelTest, TheBackgroundColourIsWrittenAndPaintsTheWholeFrame) {
   EXPECT_EQ(box.value(), 0);
 }
 
+TEST_F(KadrPanelTest, ASwitchThatCannotBeWrittenSaysSoAndFlipsBack) {
+  OpenProject();
+  SelectFrame(2);
+  fs::remove_all(FrameFile("Глава", ""));
+  panel().show_box(FramePicture::kDialog)->click();
+  EXPECT_TRUE(panel().shows(FramePicture::kDialog));
+  EXPECT_TRUE(stage().dialog_view()->isVisibleTo(&stage()));
+  EXPECT_TRUE(app->message_window().text().startsWith(QStringLiteral("Unable to write to")));
+  app->message_window().ShowMessage("");
+  ColourBox& box = panel().background_colour_box();
+  box.setCurrentIndex(box.findData(QVariant::fromValue<qint32>(255)));
+  emit box.activated(box.currentIndex());
+  EXPECT_EQ(box.value(), 0);
+  EXPECT_TRUE(app->message_window().text().startsWith(QStringLiteral("Unable to write to")));
+}
+
 TEST_F(KadrPanelTest, AMissingPictureShowsTheBackgroundColour) {
   fs::remove(FrameFile("Глава", "фон.jpg"));
   fixture.folder.WriteBytes(FramePath("Глава", "диалог.jpg"), "not a picture");
@@ -324,7 +340,9 @@ TEST_F(NoFrameTest, WithoutASelectedFrameNothingIsWrittenAndTheAuthorIsTold) {
   EXPECT_TRUE(kadr.shows(FramePicture::kDialog));
   EXPECT_EQ(app->message_window().text(), QStringLiteral("Кадр не выбран!"));
   TextPanel& text = app->main_window().text_panel();
+  app->message_window().ShowMessage("");
   Type(*text.edit(2), QStringLiteral("x"));
+  EXPECT_EQ(app->message_window().text(), QStringLiteral("Кадр не выбран!"));
   ColourBox& box = text.colour_box(FrameColour::kText);
   box.setCurrentIndex(box.findData(QVariant::fromValue<qint32>(255)));
   emit box.activated(box.currentIndex());

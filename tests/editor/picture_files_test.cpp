@@ -132,6 +132,8 @@ TEST(PictureResampling, SizesFollowTheMode) {
       {{3, 2}, 5, 5, ResizeMode::kProportional, {5, 3}},  // 3.333 rounds down
       {{4, 1}, 2, 9, ResizeMode::kProportional, {2, 1}},  // 0.5 rounds to even 0, kept at 1
       {{640, 480}, 177, 25, ResizeMode::kKeep, {640, 480}},
+      {{0, 0}, 10, 10, ResizeMode::kProportional, {1, 1}},  // nothing to scale
+      {{0, 5}, 10, 10, ResizeMode::kProportional, {1, 5}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ResampledSize(c.source, c.x, c.y, c.mode), c.result)

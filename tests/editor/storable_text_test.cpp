@@ -22,6 +22,7 @@ TEST(StorableText, TurnsEachLineBreakIntoOneBlank) {
       {QStringLiteral("раз\r\rдва"), QStringLiteral("раз  два")},
       {QStringLiteral("раз") + QChar(0x2029) + QStringLiteral("два"), QStringLiteral("раз два")},
       {QStringLiteral("\n"), QStringLiteral(" ")},
+      {QStringLiteral("раз\r"), QStringLiteral("раз ")},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(IsStorableText(c.typed));

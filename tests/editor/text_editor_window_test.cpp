@@ -83,6 +83,8 @@ TEST_F(TextEditorWindowTest, TypingInTheFieldOrLoadingAnotherFrameRefreshesTheWi
   Open(2);
   Type(*panel().edit(2), QStringLiteral("!"));
   EXPECT_EQ(memo().toPlainText(), QStringLiteral("Глава!"));
+  Type(*panel().edit(3), QStringLiteral("Да"));
+  EXPECT_EQ(memo().toPlainText(), QStringLiteral("Глава!"));
   SelectFrame(0);
   EXPECT_EQ(memo().toPlainText(), QStringLiteral("Пролог"));
   memo().moveCursor(QTextCursor::End);

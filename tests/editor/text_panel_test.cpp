@@ -1,3 +1,4 @@
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -252,7 +253,21 @@ TEST_F(TextPanelTest, ColourChoicesAreWrittenAndShown) {
   EXPECT_EQ(workspace->undo_stack().count(), 4);
 }
 
+TEST_F(TextPanelTest, EnteringAFieldAgainStartsANewUndoStep) {
+  OpenProject();
+  SelectFrame(2);
+  Type(*panel().edit(3), QStringLiteral("ab"));
+  EXPECT_EQ(workspace->undo_stack().count(), 1);
+  QFocusEvent enter(QEvent::FocusIn, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(panel().edit(3), &enter);
+  Type(*panel().edit(3), QStringLiteral("c"));
+  EXPECT_EQ(workspace->undo_stack().count(), 2);
+  workspace->undo_stack().undo();
+  EXPECT_EQ(panel().text(3), QStringLiteral("ab"));
+}
+
 TEST_F(TextPanelTest, AFailedWriteSaysSoAndKeepsWhatWasTyped) {
+  WriteDialog("Глава", "[цвет]\r\nтекст=65280\r\n");
   OpenProject();
   SelectFrame(2);
   fs::remove_all(FrameFile("Глава", ""));
@@ -263,9 +278,11 @@ TEST_F(TextPanelTest, AFailedWriteSaysSoAndKeepsWhatWasTyped) {
   EXPECT_FALSE(label(4).isVisibleTo(&stage()));
   EXPECT_EQ(workspace->undo_stack().count(), 0);
   // A colour that could not be written is not shown either.
+  app->message_window().ShowMessage("");
   Choose(panel().colour_box(FrameColour::kText), 255);
-  EXPECT_EQ(panel().colour_box(FrameColour::kText).value(), 0);
-  EXPECT_EQ(label(2).text_colour(), QColor(0, 0, 0));
+  EXPECT_EQ(panel().colour_box(FrameColour::kText).value(), 65280);
+  EXPECT_EQ(label(2).text_colour(), QColor(0, 255, 0));
+  EXPECT_TRUE(app->message_window().text().startsWith(QStringLiteral("Unable to write to")));
 }
 
 }  // namespace
