@@ -13,13 +13,12 @@
 
 namespace editor {
 
-// The memo: one storable line, spelling suggestions on a right click.
+// The memo: one storable line; its right-click menu comes from the window.
 class SpellingMemo : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
 
-  SpellingHighlighter* highlighter = nullptr;
-  std::function<void(const QString&)> add_word;
+  std::function<QMenu*(const QPoint&)> context_menu;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -37,54 +36,7 @@ class SpellingMemo : public QPlainTextEdit {
   }
 
   void contextMenuEvent(QContextMenuEvent* event) override {
-    QMenu* menu = createStandardContextMenu(event->pos());
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    AddSpellingItems(*menu, cursorForPosition(event->pos()));
-    menu->popup(event->globalPos());
-  }
-
- private:
-  void AddSpellingItems(QMenu& menu, const QTextCursor& place) {
-    if (highlighter == nullptr) {
-      return;
-    }
-    const QTextBlock block = place.block();
-    const int offset = place.positionInBlock();
-    for (const WordSpan& span : FindWords(block.text())) {
-      if (offset < span.start || offset > span.start + span.length) {
-        continue;
-      }
-      const QString word = block.text().mid(span.start, span.length);
-      if (!highlighter->IsMisspelt(word)) {
-        return;
-      }
-      QAction* first = menu.actions().value(0);
-      const int start = block.position() + span.start;
-      const QStringList suggestions = highlighter->checker().Suggestions(word);
-      for (const QString& suggestion : suggestions) {
-        auto* action = new QAction(suggestion, &menu);
-        QFont font = action->font();
-        font.setBold(true);
-        action->setFont(font);
-        connect(action, &QAction::triggered, this, [this, start, span, suggestion] {
-          QTextCursor cursor(document());
-          cursor.setPosition(start);
-          cursor.setPosition(start + span.length, QTextCursor::KeepAnchor);
-          cursor.insertText(suggestion);
-        });
-        menu.insertAction(first, action);
-      }
-      if (suggestions.isEmpty()) {
-        auto* none = new QAction(QStringLiteral("Нет вариантов"), &menu);
-        none->setEnabled(false);
-        menu.insertAction(first, none);
-      }
-      auto* add = new QAction(QStringLiteral("Добавить в словарь"), &menu);
-      connect(add, &QAction::triggered, this, [this, word] { add_word(word); });
-      menu.insertAction(first, add);
-      menu.insertSeparator(first);
-      return;
-    }
+    context_menu(event->pos())->popup(event->globalPos());
   }
 };
 
@@ -101,7 +53,7 @@ TextEditorWindow::TextEditorWindow(SpellCheckerFactory spell_checker, QWidget* p
   layout->addWidget(memo_);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  memo_->add_word = [this](const QString& word) { AddToDictionary(word); };
+  memo_->context_menu = [this](const QPoint& position) { return ContextMenu(position); };
   memo_->installEventFilter(this);
   connect(memo_, &QPlainTextEdit::textChanged, this, &TextEditorWindow::OnMemoChanged);
 }
@@ -117,7 +69,6 @@ void TextEditorWindow::Open(int field, const QString& text) {
     checker_ = make_checker_();
     if (checker_ && checker_->available()) {
       highlighter_ = new SpellingHighlighter(memo_->document(), *checker_);
-      memo_->highlighter = highlighter_;
     }
   }
   field_ = field;
@@ -156,6 +107,55 @@ void TextEditorWindow::OnMemoChanged() {
     return;
   }
   emit textChanged(field_, typed);
+}
+
+QMenu* TextEditorWindow::ContextMenu(const QPoint& position) {
+  QMenu* menu = memo_->createStandardContextMenu(position);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (highlighter_ != nullptr) {
+    AddSpellingItems(*menu, memo_->cursorForPosition(position));
+  }
+  return menu;
+}
+
+void TextEditorWindow::AddSpellingItems(QMenu& menu, const QTextCursor& place) {
+  const QTextBlock block = place.block();
+  const int offset = place.positionInBlock();
+  for (const WordSpan& span : FindWords(block.text())) {
+    if (offset < span.start || offset > span.start + span.length) {
+      continue;
+    }
+    const QString word = block.text().mid(span.start, span.length);
+    if (!highlighter_->IsMisspelt(word)) {
+      return;
+    }
+    QAction* first = menu.actions().value(0);
+    const int start = block.position() + span.start;
+    const QStringList suggestions = checker_->Suggestions(word);
+    for (const QString& suggestion : suggestions) {
+      auto* action = new QAction(suggestion, &menu);
+      QFont font = action->font();
+      font.setBold(true);
+      action->setFont(font);
+      connect(action, &QAction::triggered, this, [this, start, span, suggestion] {
+        QTextCursor cursor(memo_->document());
+        cursor.setPosition(start);
+        cursor.setPosition(start + span.length, QTextCursor::KeepAnchor);
+        cursor.insertText(suggestion);
+      });
+      menu.insertAction(first, action);
+    }
+    if (suggestions.isEmpty()) {
+      auto* none = new QAction(QStringLiteral("Нет вариантов"), &menu);
+      none->setEnabled(false);
+      menu.insertAction(first, none);
+    }
+    auto* add = new QAction(QStringLiteral("Добавить в словарь"), &menu);
+    connect(add, &QAction::triggered, this, [this, word] { AddToDictionary(word); });
+    menu.insertAction(first, add);
+    menu.insertSeparator(first);
+    return;
+  }
 }
 
 void TextEditorWindow::AddToDictionary(const QString& word) {

@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 
+class QMenu;
 class QPlainTextEdit;
+class QTextCursor;
 
 namespace editor {
 
@@ -39,6 +41,9 @@ class TextEditorWindow : public QWidget {
   // Nothing until the window was first opened.
   SpellChecker* spell_checker() const { return checker_.get(); }
   SpellingHighlighter* highlighter() const { return highlighter_; }
+  // The memo's right-click menu at a place of it: over a misspelt word, its
+  // corrections and "Добавить в словарь" come first.
+  QMenu* ContextMenu(const QPoint& position);
 
  signals:
   void textChanged(int field, const QString& text);
@@ -51,6 +56,7 @@ class TextEditorWindow : public QWidget {
 
  private:
   void OnMemoChanged();
+  void AddSpellingItems(QMenu& menu, const QTextCursor& place);
   void AddToDictionary(const QString& word);
 
   SpellCheckerFactory make_checker_;

@@ -104,15 +104,23 @@ TEST(JpegWriter, SmoothingSoftensThePicture) {
   EXPECT_NE(*EncodeJpeg(picture, 90, 20), *sharp);
 }
 
-TEST(JpegWriter, WritesTransparencyOverBlackAndRefusesNoPicture) {
-  QImage clear(16, 16, QImage::Format_ARGB32);
-  clear.fill(Qt::transparent);
-  const auto jpeg = EncodeJpeg(clear, 100, 0);
+TEST(JpegWriter, WritesTransparencyOverBlackAndRefusesWhatItCannotWrite) {
+  QImage half(32, 16, QImage::Format_ARGB32);
+  half.fill(Qt::transparent);
+  QPainter(&half).fillRect(0, 0, 16, 16, Qt::red);
+  const auto jpeg = EncodeJpeg(half, 100, 0);
   ASSERT_TRUE(jpeg);
-  EXPECT_LT(qGray(QImage::fromData(*jpeg).pixel(8, 8)), 8);
+  const QImage back = QImage::fromData(*jpeg);
+  EXPECT_LT(qGray(back.pixel(28, 8)), 8);
+  EXPECT_GT(qRed(back.pixel(4, 8)), 240);
   std::string error;
   EXPECT_FALSE(EncodeJpeg(QImage(), 100, 0, &error));
   EXPECT_FALSE(error.empty());
+  // The encoder's own refusal comes back as its message.
+  QImage too_wide(70000, 1, QImage::Format_RGB32);
+  too_wide.fill(Qt::white);
+  EXPECT_FALSE(EncodeJpeg(too_wide, 100, 0, &error));
+  EXPECT_NE(error.find("65500"), std::string::npos) << error;
 }
 
 TEST(PictureResampling, SizesFollowTheMode) {

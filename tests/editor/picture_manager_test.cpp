@@ -125,8 +125,9 @@ TEST_F(PictureManagerTest, ResamplesInEachMode) {
 TEST_F(PictureManagerTest, ChooseHandsTheJpegToTheCallerAndWritesNothing) {
   OpenFor(177, 25);
   ASSERT_TRUE(window.OpenSource(dir / "пейзаж.png"));
-  ASSERT_TRUE(window.Apply());
-  ASSERT_TRUE(window.Choose());
+  window.findChild<QPushButton*>(QStringLiteral("ApplyButton"))->click();
+  EXPECT_EQ(window.result().size(), QSize(177, 25));
+  window.findChild<QPushButton*>(QStringLiteral("ChooseButton"))->click();
   EXPECT_FALSE(window.isVisible());
   ASSERT_EQ(handed.size(), 1u);
   EXPECT_EQ(handed[0].output, dir / "выход.jpg");

@@ -34,6 +34,8 @@ TEST_F(SpellCheckerTest, SuggestsTheRussianWordForAMisspeltOne) {
   EXPECT_TRUE(suggestions.contains(QStringLiteral("молоко")))
       << suggestions.join(", ").toStdString();
   EXPECT_LE(suggestions.size(), 8);
+  EXPECT_EQ(checker.Suggestions(QStringLiteral("малоко"), 1).size(), 1);
+  EXPECT_EQ(checker.Suggestions(QStringLiteral("малоко"), 3).removeDuplicates(), 0);
   // Russian corrections come before English ones for a Russian word.
   EXPECT_EQ(suggestions.value(0).front().script(), QChar::Script_Cyrillic);
 }
@@ -58,6 +60,8 @@ TEST_F(SpellCheckerTest, AWordThatCannotBeKeptSaysWhy) {
 }
 
 TEST_F(SpellCheckerTest, WithoutDictionariesEveryWordPasses) {
+  // Half a dictionary is none.
+  dir.WriteBytes("ru_RU.aff", "SET UTF-8\n");
   const SpellChecker checker({dir.path()}, dir / "словарь.txt");
   EXPECT_FALSE(checker.available());
   EXPECT_TRUE(checker.IsCorrect(QStringLiteral("мельнеца")));

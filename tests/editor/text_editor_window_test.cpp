@@ -3,7 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -47,7 +49,9 @@ class TextEditorWindowTest : public EditorAppTest {
 };
 
 TEST_F(TextEditorWindowTest, OpensForOneFieldWithItsText) {
+  QSignalSpy changed(&window(), &TextEditorWindow::textChanged);
   Open(2);
+  EXPECT_EQ(changed.count(), 0);
   EXPECT_TRUE(window().isVisible());
   EXPECT_EQ(window().windowTitle(), QStringLiteral("Редактор текста"));
   EXPECT_EQ(window().size(), QSize(677, 370));
@@ -105,6 +109,48 @@ TEST_F(TextEditorWindowTest, MisspeltWordsAreUnderlinedAsTheAuthorTypes) {
                   .spell_checker()
                   ->Suggestions(QStringLiteral("Малоко"))
                   .contains(QStringLiteral("Молоко")));
+}
+
+TEST_F(TextEditorWindowTest, ARightClickOffersCorrectionsAndTheDictionary) {
+  Open(5);
+  ASSERT_NE(window().highlighter(), nullptr);
+  SendKeys(memo(), QStringLiteral("Малоко и мельнеца"));
+  const auto menu_at = [this](int position) {
+    QTextCursor place(memo().document());
+    place.setPosition(position);
+    return std::unique_ptr<QMenu>(window().ContextMenu(memo().cursorRect(place).center()));
+  };
+  auto menu = menu_at(2);
+  const QList<QAction*> items = menu->actions();
+  ASSERT_GE(items.size(), 3);
+  EXPECT_TRUE(items[0]->font().bold());
+  QAction* add = nullptr;
+  QAction* correction = nullptr;
+  for (QAction* item : items) {
+    if (item->text() == QStringLiteral("Молоко")) {
+      correction = item;
+    }
+    if (item->text() == QStringLiteral("Добавить в словарь")) {
+      add = item;
+    }
+  }
+  ASSERT_NE(correction, nullptr);
+  ASSERT_NE(add, nullptr);
+  correction->trigger();
+  EXPECT_EQ(memo().toPlainText(), QStringLiteral("Молоко и мельнеца"));
+  EXPECT_EQ(panel().text(5), QStringLiteral("Молоко и мельнеца"));
+
+  menu = menu_at(12);
+  for (QAction* item : menu->actions()) {
+    if (item->text() == QStringLiteral("Добавить в словарь")) {
+      item->trigger();
+    }
+  }
+  EXPECT_TRUE(Underlined().isEmpty());
+  EXPECT_EQ(fixture.folder.ReadBytes("Системная/словарь.txt"), "мельнеца\n");
+  // A word spelt right has no spelling items.
+  menu = menu_at(8);
+  EXPECT_FALSE(menu->actions().value(0)->font().bold());
 }
 
 TEST(SpellingWords, AreLettersOutsideVariableTokens) {

@@ -1,5 +1,6 @@
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -82,7 +83,16 @@ TEST_F(TextPanelTest, LaysOutItsGroupsEditsAndColourBoxes) {
   EXPECT_EQ(box3->toolTip(), QStringLiteral("Выбрать цвет текста фона"));
   EXPECT_EQ(box3->geometry().top(), 40);
   EXPECT_EQ(box3->parentWidget(), panel().edit(1)->parentWidget());
-  EXPECT_NE(panel().findChild<ColourBox*>(QStringLiteral("ColorBox1")), nullptr);
+  EXPECT_EQ(panel().findChild<ColourBox*>(QStringLiteral("ColorBox1"))->width(), 173);
+  EXPECT_EQ(panel().findChild<ColourBox*>(QStringLiteral("ColorBox2"))->geometry(),
+            QRect(3, 69, 173, 22));
+  QStringList labels;
+  for (const QLabel* label : panel().findChildren<QLabel*>()) {
+    if (label->font().bold()) {
+      labels << label->text();
+    }
+  }
+  EXPECT_EQ(labels, (QStringList{"Текст", "Выделение ответа"}));
   EXPECT_EQ(panel().findChild<ColourBox*>(QStringLiteral("ColorBox2"))->value(), -16777188);
   EXPECT_EQ(panel().edit(2)->maxLength(), std::numeric_limits<int>::max());
 }
