@@ -98,6 +98,11 @@ void FrameMediaEditing::ShowFrame(const FrameDescription& frame) {
   }
 }
 
+void FrameMediaEditing::OnPreviewCleared() {
+  stored_background_colour_ = gamedata::colours::kBlack;
+  panel_.background_colour_box().SetValue(stored_background_colour_);
+}
+
 std::optional<EditedFrame> FrameMediaEditing::RequireFrame() {
   auto frame = SelectedFrame(workspace_);
   if (!frame) {

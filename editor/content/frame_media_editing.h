@@ -43,6 +43,8 @@ class FrameMediaEditing : public QObject, public FrameContentView {
   void SetAudioFileChooser(AudioFileChooser chooser) { choose_audio_ = std::move(chooser); }
 
   void ShowFrame(const FrameDescription& frame) override;
+  // `ClearFramePreview` sets the background colour box to black.
+  void OnPreviewCleared() override;
 
   void LoadSound(FrameSound sound);
   void DeleteSound(FrameSound sound);
