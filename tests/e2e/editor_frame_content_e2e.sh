@@ -19,6 +19,8 @@ pixel() {  # WINDOW X Y -> "R G B" of one pixel of a window
   import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null |
     sed -n '2s/.*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' | cut -d. -f1 | tr -s ' '
 }
+# Without a window manager the last window shown lies on top: bring one up.
+front() { xdotool windowraise "$1"; editor_focus "$1"; }
 reddish() { read -r r g b <<<"$1"; [ "$r" -gt 200 ] && [ "$g" -lt 60 ] && [ "$b" -lt 60 ]; }
 
 editor_start "$1"
@@ -38,13 +40,16 @@ editor_wait_window "^Пролог$" >/dev/null
 echo "opened: $project"
 
 # Select another frame, then "Пролог" again: each selection loads the frame.
+front "$main"
 editor_click "$main" 60 $((panel_y + 2 * 19 + 9))
 editor_wait_window "^Река$" >/dev/null
+front "$main"
 editor_click "$main" 60 $((panel_y + 9))
 editor_wait_window "^Пролог$" >/dev/null
 echo "selected: Пролог"
 
 # The "Текст" panel: the message, typed, and the text colour, picked.
+front "$main"
 editor_click "$main" $(at 45 432)
 editor_click "$main" $(at 91 106)
 editor_keys ctrl+a
@@ -58,6 +63,7 @@ grep -qxF "текст=0" <<<"$dialog" || editor_fail "no black text colour in: $
 echo "written: message and colour"
 
 # The "Кадр" panel: the background picture through the picture manager.
+front "$main"
 editor_click "$main" $(at 137 432)
 editor_click "$main" $(at 43 179)
 pictures=$(editor_wait_window "^Менеджер картинок$")
@@ -78,6 +84,7 @@ reddish "$(convert "$frame_dir/фон.jpg" -crop 1x1+400+250 -depth 8 txt:- |
 echo "written: фон.jpg, $format"
 
 preview=$(editor_wait_window "^Пролог$")
+front "$preview"
 preview_pixel=$(pixel "$preview" 100 250)
 reddish "$preview_pixel" || editor_fail "the preview shows $preview_pixel, not the red picture"
 
@@ -89,6 +96,7 @@ menu=$(editor_wait_window "^Меню игры$")
 sleep 0.5
 editor_click "$menu" 400 436           # new game: the first frame
 screen=$(editor_wait_window "^Проигрыватель$")
+front "$screen"
 sleep 1
 editor_shot player
 player_pixel=$(pixel "$screen" 100 250)
@@ -96,5 +104,6 @@ kill "$player" 2>/dev/null || true
 reddish "$player_pixel" || editor_fail "the player shows $player_pixel, not the red picture"
 echo "played: the player shows $player_pixel where the preview shows $preview_pixel"
 
+front "$main"
 editor_quit
 echo "the editor ended"
