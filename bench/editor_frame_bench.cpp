@@ -17,6 +17,7 @@
 #include "frame_loader.h"
 #include "frame_window.h"
 #include "gamedata/audio_output.h"
+#include "gamedata/file_io.h"
 #include "gamedata/ini_file.h"
 #include "gamedata/scene_objects.h"
 #include "qt_support.h"
@@ -156,6 +157,18 @@ void BM_TextWriteCommand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TextWriteCommand)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// What the disk alone asks of every keystroke: replacing "диалог.ini"
+// atomically (temporary file, flush to disk, rename), without any editing.
+void BM_AtomicReplaceOfTheRecord(benchmark::State& state) {
+  EditorOnDemo editor;
+  const fs::path file = editor::SelectedFrame(editor.workspace())->File("диалог.ini");
+  const std::string bytes = *gamedata::ReadFileBytes(file);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(gamedata::WriteFileAtomically(file, bytes));
+  }
+}
+BENCHMARK(BM_AtomicReplaceOfTheRecord)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 
