@@ -18,10 +18,13 @@ class Dialogs;
 class EditorMainWindow;
 class FrameContentView;
 class FrameLoader;
+class FrameMediaEditing;
 class FrameWindow;
 class MessageWindow;
 class Messenger;
 class PictureManagerWindow;
+class TextEditing;
+class TextEditorWindow;
 class ProjectManagerController;
 class ProjectManagerWindow;
 class ProjectView;
@@ -49,6 +52,9 @@ class EditorApplication : public QObject {
   FrameWindow& frame_window() { return *frame_window_; }
   MessageWindow& message_window() { return *message_window_; }
   PictureManagerWindow& picture_manager() { return *picture_manager_; }
+  TextEditorWindow& text_editor() { return *text_editor_; }
+  TextEditing& text_editing() { return *text_editing_; }
+  FrameMediaEditing& frame_media_editing() { return *frame_media_editing_; }
   ProjectManagerWindow& project_manager() { return *project_manager_; }
   AboutWindow& about_window() { return *about_window_; }
   VariablesManagerWindow& variables_manager() { return *variables_manager_; }
@@ -104,7 +110,10 @@ class EditorApplication : public QObject {
   std::unique_ptr<VariablesManagerWindow> variables_manager_;
   std::unique_ptr<RandomListWindow> random_list_;
   std::unique_ptr<StoryCheckWindow> story_check_;
+  std::unique_ptr<TextEditorWindow> text_editor_;
   // What ties the windows to the documents.
+  std::unique_ptr<TextEditing> text_editing_;
+  std::unique_ptr<FrameMediaEditing> frame_media_editing_;
   std::vector<FrameContentView*> frame_views_;
   std::vector<ProjectView*> project_views_;
   std::unique_ptr<FrameLoader> frame_loader_;
