@@ -14,13 +14,7 @@ game="$EDITOR_HOME/Игры/Старая мельница"
 frames="$game/Кадры"
 
 # The demo project is the first row of the project manager.
-editor_menu 1 2
-manager=$(editor_wait_window "^Менеджер проектов$")
-editor_click "$manager" 60 8
-editor_click "$manager" 50 436
-editor_confirm yes
-main=$(editor_wait_window "^Старая мельница -:- Версия 1\.1$")
-editor_wait_gone "^Менеджер проектов$"
+main=$(editor_open_project 0 "Старая мельница")
 
 # Out of each other's way: the main window top left, the frame window and the
 # tool windows to its right.
@@ -39,6 +33,7 @@ panel_click() { editor_click "$main" $((PANEL + $1)) $((MENU + $2)); }
 group_click() { panel_click $((3 + $2)) $((8 + 72 * $1 + $3)); }
 # Selects line INDEX of the frame tree with the keyboard.
 select_frame() {
+  editor_focus "$main"
   editor_click "$main" 40 $((MENU + 10))
   editor_keys Home
   local i
@@ -48,6 +43,7 @@ select_frame() {
 # Picks line INDEX in the drop-down list of action group N.
 pick_line() {
   group_click "$1" 60 27
+  sleep 0.3 # the list pops up
   editor_keys Home
   local i
   for ((i = 0; i < $2; i++)); do editor_keys Down; done
@@ -83,6 +79,7 @@ group_click 0 80 51 # its "Список рандома"
 random=$(editor_wait_window "^Рандом кадров$")
 xdotool windowmove --sync "$random" 460 0
 sleep 0.3
+editor_focus "$random"
 editor_click "$random" 250 30 # the tree copy
 editor_keys Home Down Down Down Down Down Down
 editor_click "$random" 60 355 # "Добавть"
@@ -101,6 +98,7 @@ sleep 0.3
 editor_click "$variables" 60 251 # "Добавить"
 editor_prompt "Добавление новой переменной" "ключ"
 editor_click "$variables" 150 304 # "Точно"
+editor_focus "$variables"
 editor_click "$variables" 150 322 # the value
 xdotool type --delay 60 "7"
 sleep 0.5
