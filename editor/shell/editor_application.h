@@ -2,19 +2,35 @@
 
 #include <QObject>
 
+#include <QUrl>
+
 #include <memory>
+#include <vector>
 
 #include "gamedata/audio_output.h"
 #include "gamedata/colour.h"
 
 namespace editor {
 
+class AboutWindow;
+class ActionsController;
+class Dialogs;
 class EditorMainWindow;
+class FrameContentView;
 class FrameLoader;
+class FrameMediaEditing;
 class FrameWindow;
 class MessageWindow;
 class Messenger;
 class PictureManagerWindow;
+class TextEditing;
+class TextEditorWindow;
+class ProjectManagerController;
+class ProjectManagerWindow;
+class ProjectView;
+class RandomListWindow;
+class StoryCheckWindow;
+class VariablesManagerWindow;
 class Workspace;
 
 // Builds the editor's windows and ties them to the documents: windows report
@@ -24,7 +40,8 @@ class EditorApplication : public QObject {
   Q_OBJECT
 
  public:
-  EditorApplication(Workspace& workspace, gamedata::AudioSink& audio);
+  // `dialogs` asks the modal questions; nothing means the desktop's own boxes.
+  EditorApplication(Workspace& workspace, gamedata::AudioSink& audio, Dialogs* dialogs = nullptr);
   ~EditorApplication() override;
 
   // Shows the main window, the only window visible after start-up.
@@ -35,14 +52,29 @@ class EditorApplication : public QObject {
   FrameWindow& frame_window() { return *frame_window_; }
   MessageWindow& message_window() { return *message_window_; }
   PictureManagerWindow& picture_manager() { return *picture_manager_; }
+  TextEditorWindow& text_editor() { return *text_editor_; }
+  TextEditing& text_editing() { return *text_editing_; }
+  FrameMediaEditing& frame_media_editing() { return *frame_media_editing_; }
+  ProjectManagerWindow& project_manager() { return *project_manager_; }
+  AboutWindow& about_window() { return *about_window_; }
+  VariablesManagerWindow& variables_manager() { return *variables_manager_; }
+  RandomListWindow& random_list() { return *random_list_; }
+  StoryCheckWindow& story_check() { return *story_check_; }
   FrameLoader& frame_loader() { return *frame_loader_; }
   Messenger& messenger();
+  Dialogs& dialogs() { return *dialogs_; }
   const gamedata::ColourResolver& colours() const { return colours_; }
 
   // `ClearFramePreview`.
   void ClearFramePreview();
   // The points display of the open project on the panels and the preview.
   void ShowPointsDisplay();
+  // Adds a view of the open project as a whole; views are told in the order
+  // they were added.
+  void AddProjectView(ProjectView& view);
+  // Opens an address with the desktop: the help page, or a place in it.
+  void OpenAddress(const QUrl& address);
+  QUrl help_page() const;
 
  signals:
   // The program is to end.
@@ -50,6 +82,7 @@ class EditorApplication : public QObject {
 
  private:
   void ConnectMenus();
+  void ConnectContentWindows();
   void ConnectWorkspace();
   void OnProjectOpened();
   void OnProjectClosed();
@@ -60,17 +93,34 @@ class EditorApplication : public QObject {
   void RestoreFromTray();
   void OpenHelp();
   void ShowVersion();
+  void ShowAbout();
 
   Workspace& workspace_;
   gamedata::AudioSink& audio_;
+  std::unique_ptr<Dialogs> own_dialogs_;
+  Dialogs* dialogs_ = nullptr;
   gamedata::ColourResolver colours_;
   // The windows, in the order they are made; all live until the program ends.
   std::unique_ptr<EditorMainWindow> main_window_;
+  std::unique_ptr<ProjectManagerWindow> project_manager_;
+  std::unique_ptr<AboutWindow> about_window_;
   std::unique_ptr<PictureManagerWindow> picture_manager_;
   std::unique_ptr<MessageWindow> message_window_;
   std::unique_ptr<FrameWindow> frame_window_;
+  std::unique_ptr<VariablesManagerWindow> variables_manager_;
+  std::unique_ptr<RandomListWindow> random_list_;
+  std::unique_ptr<StoryCheckWindow> story_check_;
+  std::unique_ptr<TextEditorWindow> text_editor_;
   // What ties the windows to the documents.
+  std::unique_ptr<TextEditing> text_editing_;
+  std::unique_ptr<FrameMediaEditing> frame_media_editing_;
+  std::vector<FrameContentView*> frame_views_;
+  std::vector<ProjectView*> project_views_;
   std::unique_ptr<FrameLoader> frame_loader_;
+  std::unique_ptr<ProjectManagerController> project_manager_controller_;
+  std::unique_ptr<ActionsController> actions_controller_;
+  // The frame window takes its kept placement when it is first shown.
+  bool frame_window_placed_ = false;
 };
 
 }  // namespace editor

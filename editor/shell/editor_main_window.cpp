@@ -1,7 +1,6 @@
 #include "editor_main_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
@@ -21,6 +19,7 @@
 #include "program_icon.h"
 #include "qt_support.h"
 #include "text_panel.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -123,6 +122,7 @@ void EditorMainWindow::BuildMenus() {
   QMenu* project = menuBar()->addMenu(QStringLiteral("Проект"));
   menu_.project_settings = AddItem(project, "Настройки", "ProjectSettings");
   menu_.test_game = AddItem(project, "Тест игры", "TestGame");
+  menu_.check_game = AddItem(project, "Проверить игру", "CheckGame");
 
   QMenu* program = menuBar()->addMenu(QStringLiteral("Программа"));
   menu_.editor_settings = AddItem(program, "Настройка", "EditorSettings");
@@ -170,8 +170,8 @@ void EditorMainWindow::BuildWorkArea(const gamedata::ColourResolver& colours) {
   tree_column->addWidget(buttons);
   row->addWidget(tree_side_, 1);
 
-  panels_[static_cast<std::size_t>(PanelId::kFrame)] = new KadrPanel(work_area_);
-  panels_[static_cast<std::size_t>(PanelId::kText)] = new TextPanel(work_area_);
+  panels_[static_cast<std::size_t>(PanelId::kFrame)] = new KadrPanel(colours, work_area_);
+  panels_[static_cast<std::size_t>(PanelId::kText)] = new TextPanel(colours, work_area_);
   panels_[static_cast<std::size_t>(PanelId::kActions)] = new ActionsPanel(work_area_);
   panels_[static_cast<std::size_t>(PanelId::kObjects)] = new ObjectsPanel(work_area_);
   for (const PanelId id : kPanelOrder) {
@@ -191,7 +191,6 @@ void EditorMainWindow::BuildWorkArea(const gamedata::ColourResolver& colours) {
   collapse_bar_ = bar;
   column->addWidget(bar);
   setCentralWidget(central);
-  (void)colours;
 }
 
 void EditorMainWindow::BuildTray() {
@@ -275,7 +274,13 @@ void EditorMainWindow::SetCollapseColours(const QColor& collapse, const QColor& 
 }
 
 void EditorMainWindow::ApplyCollapseColour() {
-  stage::SetWindowColour(*collapse_bar_, collapsed_ ? expand_colour_ : collapse_colour_);
+  const QColor colour = collapsed_ ? expand_colour_ : collapse_colour_;
+  stage::SetWindowColour(*collapse_bar_, colour);
+  // The caption in black or white, whichever the bar's colour lets one read.
+  QPalette palette = collapse_bar_->palette();
+  const int luminance = (299 * colour.red() + 587 * colour.green() + 114 * colour.blue()) / 1000;
+  palette.setColor(QPalette::WindowText, luminance < 140 ? Qt::white : Qt::black);
+  collapse_bar_->setPalette(palette);
 }
 
 void EditorMainWindow::ToggleCollapsed() {
@@ -301,9 +306,7 @@ void EditorMainWindow::ApplyPlacement(const WindowPlacement& placement) {
 }
 
 void EditorMainWindow::CentreOnScreen() {
-  if (const QScreen* screen = QApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnDesktop(*this);
 }
 
 WindowPlacement EditorMainWindow::placement() const {
