@@ -23,6 +23,20 @@ TEST(Colour, SystemColoursComeFromTheTable) {
   resolver.SetSystemColour(28, Rgb{1, 2, 3});
   EXPECT_EQ(resolver.Resolve(-16777188), (Rgb{1, 2, 3}));
   EXPECT_EQ(resolver.Resolve(-16777216 + 200), (Rgb{}));  // no such system colour
+  // The table ends at index 30: index 31 names nothing, and cannot be set.
+  EXPECT_EQ(resolver.Resolve(-16777216 + 30), (Rgb{212, 208, 200}));
+  resolver.SetSystemColour(31, Rgb{9, 9, 9});
+  EXPECT_EQ(resolver.Resolve(-16777216 + 31), (Rgb{}));
+}
+
+// Only a top byte of FF marks a system colour; another negative value is
+// read as RGB from its lower three bytes.
+TEST(Colour, OtherNegativeValuesAreRgb) {
+  const ColourResolver resolver;
+  const auto value = static_cast<std::int32_t>(0x800000FFu);
+  EXPECT_FALSE(IsSystemColour(value));
+  EXPECT_EQ(resolver.Resolve(value), (Rgb{255, 0, 0}));
+  EXPECT_FALSE(IsSystemColour(static_cast<std::int32_t>(0xFE00001Cu)));
 }
 
 }  // namespace

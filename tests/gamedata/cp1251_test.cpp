@@ -25,12 +25,15 @@ TEST(Cp1251, UnmappableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp1251("x\xF0\x9F\x98\x80y"), "x?y");  // an emoji
   EXPECT_EQ(Utf8ToCp1251("\xC3("), "?(");                // malformed UTF-8
   EXPECT_EQ(Utf8ToCp1251("\xE2\x82"), "??");             // truncated sequence
+  EXPECT_EQ(Utf8ToCp1251("\x80z"), "?z");                // a stray continuation byte
 }
 
 TEST(Cp1251, CaseFoldingCoversCyrillic) {
   EXPECT_TRUE(Utf8EqualsIgnoreCase("ДЕЙСТВИЯ", "действия"));
   EXPECT_TRUE(Utf8EqualsIgnoreCase("Ёлка Ї", "ёлка ї"));
   EXPECT_TRUE(Utf8EqualsIgnoreCase("Color", "COLOR"));
+  EXPECT_TRUE(Utf8EqualsIgnoreCase("AZaz", "azAZ"));  // the alphabet's both ends
+  EXPECT_EQ(Cp1251ToLower("@AZ[`az{"), "@az[`az{");
   EXPECT_FALSE(Utf8EqualsIgnoreCase("ответ1", "ответ2"));
   EXPECT_FALSE(Utf8EqualsIgnoreCase("е", "ё"));
 }

@@ -37,6 +37,11 @@ TEST(FrameLayout, TokensAreReplacedOnlyWithNames) {
   values[0] = "7";
   TextLayoutRules rules;
   EXPECT_EQ(LayOutFrameTexts(record, rules).message.text, "У вас ?деньги? монет");
+  rules.variable_names = &names;  // names without values replace nothing
+  EXPECT_EQ(LayOutFrameTexts(record, rules).message.text, "У вас ?деньги? монет");
+  rules.variable_names = nullptr;
+  rules.values = &values;
+  EXPECT_EQ(LayOutFrameTexts(record, rules).message.text, "У вас ?деньги? монет");
   rules.variable_names = &names;
   rules.values = &values;
   const FrameTexts texts = LayOutFrameTexts(record, rules);
