@@ -61,8 +61,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Writes a temporary file beside `path`; its name, or nothing with `error`.
+// `device` receives the file system it lies on.
 std::optional<std::string> WriteTemporary(const fs::path& path, const std::string& bytes,
-                                          std::error_code& error) {
+                                          dev_t& device, std::error_code& error) {
   const auto mode = ReplacementMode(path, error);
   if (!mode) {
     return std::nullopt;
@@ -73,7 +74,10 @@ std::optional<std::string> WriteTemporary(const fs::path& path, const std::strin
     error = LastError();
     return std::nullopt;
   }
-  const bool written = WriteAll(fd, bytes) && ::fchmod(fd, *mode) == 0;
+  struct stat info {};
+  const bool written =
+      WriteAll(fd, bytes) && ::fchmod(fd, *mode) == 0 && ::fstat(fd, &info) == 0;
+  device = info.st_dev;
   if (!written) {
     error = LastError();
   }
@@ -87,17 +91,18 @@ std::optional<std::string> WriteTemporary(const fs::path& path, const std::strin
   return name;
 }
 
-// Flushes every file system that holds one of the files: the temporary
-// files' bytes before they are renamed, then the renames.
-void FlushFileSystems(const std::vector<FileContent>& files) {
+// Flushes the file systems that hold the temporary files, so that their
+// bytes are on disk before any of them takes its place: a crash then leaves
+// every file old or new, never empty. One flush for the set costs what one
+// file's flush would.
+void FlushFileSystems(const std::vector<std::string>& temporaries,
+                      const std::vector<dev_t>& devices) {
   std::set<dev_t> flushed;
-  for (const FileContent& file : files) {
-    const fs::path folder = file.path.parent_path();
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0 || !flushed.insert(info.st_dev).second) {
+  for (std::size_t i = 0; i < temporaries.size(); ++i) {
+    if (temporaries[i].empty() || !flushed.insert(devices[i]).second) {
       continue;
     }
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(temporaries[i].c_str(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
       ::syncfs(fd);
       ::close(fd);
@@ -142,6 +147,7 @@ Status PutFiles(const std::vector<FileContent>& files, std::size_t* replaced) {
     *replaced = 0;
   }
   std::vector<std::string> temporaries(files.size());
+  std::vector<dev_t> devices(files.size());
   const auto drop_temporaries = [&](std::size_t from) {
     for (std::size_t i = from; i < temporaries.size(); ++i) {
       if (!temporaries[i].empty()) {
@@ -154,14 +160,14 @@ Status PutFiles(const std::vector<FileContent>& files, std::size_t* replaced) {
       continue;
     }
     std::error_code error;
-    auto temporary = WriteTemporary(files[i].path, *files[i].bytes, error);
+    auto temporary = WriteTemporary(files[i].path, *files[i].bytes, devices[i], error);
     if (!temporary) {
       drop_temporaries(0);
       return Status::Error(FileProblem("Не удалось записать файл", files[i].path, error));
     }
     temporaries[i] = std::move(*temporary);
   }
-  FlushFileSystems(files);
+  FlushFileSystems(temporaries, devices);
   for (std::size_t i = 0; i < files.size(); ++i) {
     const bool done = files[i].bytes ? ::rename(temporaries[i].c_str(), files[i].path.c_str()) == 0
                                      : ::unlink(files[i].path.c_str()) == 0 || errno == ENOENT;
@@ -177,7 +183,6 @@ Status PutFiles(const std::vector<FileContent>& files, std::size_t* replaced) {
       *replaced = i + 1;
     }
   }
-  FlushFileSystems(files);
   return Status::Ok();
 }
 

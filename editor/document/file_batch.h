@@ -35,10 +35,11 @@ std::vector<FileContent> ContentsAfter(const std::vector<FileChange>& changes);
 // Puts many files in place at once, as a tree command rewriting the links of
 // every frame must: each file is replaced whole (a temporary file beside it,
 // renamed over it), read-only files are refused as single writes refuse them,
-// and the set is flushed to disk once instead of file by file. Nothing is
-// replaced until every temporary file is written, so a failure then (a full
-// disk, a read-only folder) changes nothing. A failure while renaming leaves
-// the first `*replaced` files in their new state.
+// and the new contents are flushed to disk once for the set, before the first
+// rename, instead of file by file. Nothing is replaced until every temporary
+// file is written, so a failure then (a full disk, a read-only folder)
+// changes nothing. A failure while renaming leaves the first `*replaced`
+// files in their new state.
 gamedata::Status PutFiles(const std::vector<FileContent>& files, std::size_t* replaced = nullptr);
 
 }  // namespace editor

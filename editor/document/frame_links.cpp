@@ -30,10 +30,26 @@ struct LinkFiles {
   std::vector<fs::path> random_lists;  // "Рандом_*.txt"
 };
 
+// Whether a name ends in an ASCII extension, letter case aside: a cheap test
+// that passes over the pictures and sounds of a frame folder.
+bool HasExtension(std::string_view name, std::string_view extension) {
+  if (name.size() < extension.size()) {
+    return false;
+  }
+  const std::string_view end = name.substr(name.size() - extension.size());
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    const char c = end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
+    if (c != extension[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool NameHasEnds(std::string_view name, std::string_view prefix, std::string_view suffix) {
   return name.size() > prefix.size() + suffix.size() &&
          gamedata::Utf8EqualsIgnoreCase(name.substr(0, prefix.size()), prefix) &&
-         gamedata::Utf8EqualsIgnoreCase(name.substr(name.size() - suffix.size()), suffix);
+         HasExtension(name, suffix);
 }
 
 LinkFiles ListLinkFiles(const fs::path& folder) {
@@ -45,15 +61,21 @@ LinkFiles ListLinkFiles(const fs::path& folder) {
       continue;
     }
     const std::string name = it->path().filename().string();
+    if (HasExtension(name, kRandomListSuffix)) {
+      if (NameHasEnds(name, kRandomListPrefix, kRandomListSuffix)) {
+        files.random_lists.push_back(it->path());
+      }
+      continue;
+    }
+    if (!HasExtension(name, ".ini")) {
+      continue;
+    }
     for (const std::string_view record :
          {gamedata::names::kDialogRecord, gamedata::object_files::kTextObjects,
           gamedata::object_files::kImageObjects}) {
       if (gamedata::Utf8EqualsIgnoreCase(name, record)) {
         files.records.push_back(it->path());
       }
-    }
-    if (NameHasEnds(name, kRandomListPrefix, kRandomListSuffix)) {
-      files.random_lists.push_back(it->path());
     }
   }
   return files;
