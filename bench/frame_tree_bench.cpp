@@ -46,7 +46,8 @@ void Write(const fs::path& path, const std::string& utf8) {
 // An editor installation in a temporary folder holding the large project.
 class LargeProject {
  public:
-  LargeProject() : root_(fs::temp_directory_path() / ("razvilka-bench-" + std::to_string(::getpid()))) {
+  LargeProject()
+      : root_(fs::temp_directory_path() / ("razvilka-bench-" + std::to_string(::getpid()))) {
     fs::create_directories(root_ / "Игры" / kProject);
     for (const char* folder : {"Системная", "Изображения"}) {
       fs::copy(kInstallation / folder, root_ / folder, fs::copy_options::recursive);
@@ -78,9 +79,10 @@ class LargeProject {
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const std::string name = gamedata::FrameName(lines[i]);
       const fs::path folder = game / "Кадры" / name;
-      std::string dialog = "[фон]\r\nтекст=Фон кадра " + name + "\r\nпоказывать=1\r\n[диалог]\r\n" +
-                           "диалог=Что дальше?\r\nответ1=Вперёд\r\nответ2=Назад\r\nответ3=Ждать\r\n" +
-                           "ответ4=Уйти\r\nпоказывать=1\r\n[цвет]\r\nтекст=0\r\n[действия]\r\n";
+      std::string dialog =
+          "[фон]\r\nтекст=Фон кадра " + name + "\r\nпоказывать=1\r\n[диалог]\r\n" +
+          "диалог=Что дальше?\r\nответ1=Вперёд\r\nответ2=Назад\r\nответ3=Ждать\r\n" +
+          "ответ4=Уйти\r\nпоказывать=1\r\n[цвет]\r\nтекст=0\r\n[действия]\r\n";
       for (const char* key : {"ответ1", "ответ2", "ответ3", "ответ4", "диалог"}) {
         dialog += std::string(key) + "=" + std::to_string(target(random)) + "\r\n";
       }
@@ -94,7 +96,8 @@ class LargeProject {
       if (i % 5 == 0) {
         Write(folder / "Текстовые_объекты.ini",
               "[Свойства]\r\nвсего=1\r\n[0]\r\nактив=1\r\nx=50\r\ny=50\r\nтекст=Дверь\r\n"
-              "действие=" + std::to_string(target(random)) + "\r\n");
+              "действие=" +
+                  std::to_string(target(random)) + "\r\n");
         Write(folder / "Глубина объектов.ini", "[Глубина объектов]\r\n1=label\r\n");
       }
     }

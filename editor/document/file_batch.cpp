@@ -75,8 +75,7 @@ std::optional<std::string> WriteTemporary(const fs::path& path, const std::strin
     return std::nullopt;
   }
   struct stat info {};
-  const bool written =
-      WriteAll(fd, bytes) && ::fchmod(fd, *mode) == 0 && ::fstat(fd, &info) == 0;
+  const bool written = WriteAll(fd, bytes) && ::fchmod(fd, *mode) == 0 && ::fstat(fd, &info) == 0;
   device = info.st_dev;
   if (!written) {
     error = LastError();
