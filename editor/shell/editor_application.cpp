@@ -6,17 +6,22 @@
 #include <QUrl>
 
 #include "actions_panel.h"
+#include "author_questions.h"
+#include "build_exe_window.h"
 #include "editor_main_window.h"
 #include "frame_loader.h"
 #include "frame_stage.h"
+#include "frame_tree_controller.h"
 #include "frame_tree_view.h"
 #include "frame_window.h"
+#include "game_build_controller.h"
 #include "kadr_panel.h"
 #include "message_window.h"
 #include "messages.h"
 #include "objects_panel.h"
 #include "picture_manager_window.h"
 #include "qt_support.h"
+#include "test_run_controller.h"
 #include "text_panel.h"
 #include "workspace.h"
 
@@ -40,6 +45,7 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   main_window_ =
       std::make_unique<EditorMainWindow>(EditorPreferences::Load(preferences_file), colours_);
   picture_manager_ = std::make_unique<PictureManagerWindow>(main_window_.get());
+  build_window_ = std::make_unique<BuildExeWindow>(main_window_.get());
   message_window_ = std::make_unique<MessageWindow>(main_window_.get());
   frame_window_ = std::make_unique<FrameWindow>();
 
@@ -48,6 +54,14 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
       workspace_, *frame_window_,
       std::vector<FrameContentView*>{&main_window_->objects_panel(), &main_window_->kadr_panel(),
                                      &main_window_->text_panel(), &main_window_->actions_panel()});
+  questions_ = std::make_unique<DialogQuestions>(main_window_.get());
+  frame_tree_controller_ =
+      std::make_unique<FrameTreeController>(workspace_, *main_window_, *frame_window_, messenger(),
+                                            *questions_, [this] { ClearFramePreview(); });
+  test_run_controller_ =
+      std::make_unique<TestRunController>(workspace_, *main_window_, *frame_window_, messenger());
+  game_build_controller_ =
+      std::make_unique<GameBuildController>(workspace_, *main_window_, *build_window_, messenger());
   ConnectMenus();
   ConnectWorkspace();
 }
@@ -87,15 +101,6 @@ void EditorApplication::ConnectMenus() {
           &EditorApplication::AskToLeave);
   connect(main_window_.get(), &EditorMainWindow::trayClicked, this,
           &EditorApplication::RestoreFromTray);
-  connect(menu.frame.show_frame_window, &QAction::triggered, this, [this] {
-    if (main_window_->frame_tree().selected_index() < 0) {
-      messenger().ShowMessage(std::string(messages::kNoFrameSelected));
-      return;
-    }
-    ShowFrameWindow();
-  });
-  connect(main_window_->tree_menu().show_frame_window, &QAction::triggered, this,
-          &EditorApplication::ShowFrameWindow);
   connect(menu.help, &QAction::triggered, this, &EditorApplication::OpenHelp);
   // There is no maker's site to open: both items tell the version and open
   // the help page.

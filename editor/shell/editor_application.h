@@ -9,8 +9,13 @@
 
 namespace editor {
 
+class AuthorQuestions;
+class BuildExeWindow;
 class EditorMainWindow;
 class FrameLoader;
+class FrameTreeController;
+class GameBuildController;
+class TestRunController;
 class FrameWindow;
 class MessageWindow;
 class Messenger;
@@ -36,6 +41,10 @@ class EditorApplication : public QObject {
   MessageWindow& message_window() { return *message_window_; }
   PictureManagerWindow& picture_manager() { return *picture_manager_; }
   FrameLoader& frame_loader() { return *frame_loader_; }
+  BuildExeWindow& build_window() { return *build_window_; }
+  FrameTreeController& frame_tree_controller() { return *frame_tree_controller_; }
+  TestRunController& test_run_controller() { return *test_run_controller_; }
+  GameBuildController& game_build_controller() { return *game_build_controller_; }
   Messenger& messenger();
   const gamedata::ColourResolver& colours() const { return colours_; }
 
@@ -67,10 +76,15 @@ class EditorApplication : public QObject {
   // The windows, in the order they are made; all live until the program ends.
   std::unique_ptr<EditorMainWindow> main_window_;
   std::unique_ptr<PictureManagerWindow> picture_manager_;
+  std::unique_ptr<BuildExeWindow> build_window_;
   std::unique_ptr<MessageWindow> message_window_;
   std::unique_ptr<FrameWindow> frame_window_;
   // What ties the windows to the documents.
   std::unique_ptr<FrameLoader> frame_loader_;
+  std::unique_ptr<AuthorQuestions> questions_;
+  std::unique_ptr<FrameTreeController> frame_tree_controller_;
+  std::unique_ptr<TestRunController> test_run_controller_;
+  std::unique_ptr<GameBuildController> game_build_controller_;
 };
 
 }  // namespace editor

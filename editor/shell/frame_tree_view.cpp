@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <set>
 
 namespace editor {
 
@@ -25,6 +26,13 @@ FrameTreeView::FrameTreeView(QWidget* parent) : QTreeWidget(parent) {
 
 void FrameTreeView::SetTree(const FrameTree& tree) {
   const QSignalBlocker blocker(this);
+  // Frames the author folded stay folded when the tree changes.
+  std::set<QString> folded;
+  for (QTreeWidgetItem* item : items_) {
+    if (item->childCount() > 0 && !item->isExpanded()) {
+      folded.insert(item->text(0));
+    }
+  }
   clear();
   items_.clear();
   items_.reserve(static_cast<std::size_t>(tree.size()));
@@ -39,6 +47,11 @@ void FrameTreeView::SetTree(const FrameTree& tree) {
     items_.push_back(item);
   }
   expandAll();
+  for (QTreeWidgetItem* item : items_) {
+    if (folded.count(item->text(0)) > 0) {
+      item->setExpanded(false);
+    }
+  }
 }
 
 void FrameTreeView::Clear() {
@@ -54,7 +67,17 @@ int FrameTreeView::selected_index() const {
 
 void FrameTreeView::SelectIndex(int index) {
   const QSignalBlocker blocker(this);
-  setCurrentItem(item_at(index));
+  QTreeWidgetItem* item = item_at(index);
+  // The selected frame is always in sight, a new subframe of a folded frame
+  // included.
+  for (QTreeWidgetItem* up = item != nullptr ? item->parent() : nullptr; up != nullptr;
+       up = up->parent()) {
+    up->setExpanded(true);
+  }
+  setCurrentItem(item);
+  if (item != nullptr) {
+    scrollToItem(item);
+  }
 }
 
 QTreeWidgetItem* FrameTreeView::item_at(int index) const {

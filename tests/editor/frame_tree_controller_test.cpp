@@ -1,0 +1,358 @@
+#include "frame_tree_controller.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "author_questions.h"
+#include "build_exe_window.h"
+#include "editor_application.h"
+#include "editor_main_window.h"
+#include "frame_tree_view.h"
+#include "frame_window.h"
+#include "game_build_controller.h"
+#include "gamedata/ini_file.h"
+#include "installation_fixture.h"
+#include "message_window.h"
+#include "messages.h"
+#include "test_run_controller.h"
+#include "workspace.h"
+
+namespace editor {
+namespace {
+
+namespace fs = std::filesystem;
+using editor_testing::InstallationFixture;
+
+class SilentAudio : public gamedata::AudioSink {
+ public:
+  void Play(int, const fs::path&, bool) override {}
+  void Stop(int) override {}
+};
+
+// Answers the prompts in turn and keeps what was asked.
+class ScriptedQuestions : public AuthorQuestions {
+ public:
+  std::optional<std::string> AskName(const QString& title, const QString& prompt,
+                                     const QString& proposal) override {
+    asked.push_back(title + "|" + prompt + "|" + proposal);
+    auto answer = names.empty() ? std::nullopt : names.front();
+    if (!names.empty()) {
+      names.pop_front();
+    }
+    return answer;
+  }
+  bool Confirm(const QString& question) override {
+    asked.push_back(question);
+    return yes;
+  }
+
+  std::deque<std::optional<std::string>> names;
+  bool yes = true;
+  QStringList asked;
+};
+
+class EditorShellTest : public testing::Test {
+ protected:
+  EditorShellTest() {
+    fixture.AddProject("Сказка", {"A", "\tA1", "\tA2", "B"});
+    workspace = std::make_unique<Workspace>(fixture.installation());
+    app = std::make_unique<EditorApplication>(*workspace, audio);
+    app->frame_tree_controller().SetQuestions(questions);
+    app->Start();
+  }
+  ~EditorShellTest() override {
+    app.reset();
+    workspace.reset();
+  }
+
+  void Open() {
+    ASSERT_EQ(workspace->OpenProject("Сказка"), "");
+    app->frame_window().hide();
+    app->message_window().hide();
+  }
+  EditorMainWindow& window() { return app->main_window(); }
+  FrameTreeView& tree() { return window().frame_tree(); }
+  const FrameMenuActions& menu() { return window().menu().frame; }
+  const FrameMenuActions& popup() { return window().tree_menu(); }
+  // What the tree view shows, as frame-list lines.
+  QStringList Shown() {
+    QStringList lines;
+    for (int i = 0; i < tree().item_count(); ++i) {
+      QTreeWidgetItem* item = tree().item_at(i);
+      int depth = 0;
+      for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent()) {
+        ++depth;
+      }
+      lines << QString(depth, QLatin1Char('\t')) + item->text(0);
+    }
+    return lines;
+  }
+  QString SelectedText() {
+    const int index = tree().selected_index();
+    return index < 0 ? QString() : tree().item_at(index)->text(0);
+  }
+  void Select(const QString& name) {
+    for (int i = 0; i < tree().item_count(); ++i) {
+      if (tree().item_at(i)->text(0) == name) {
+        tree().setCurrentItem(tree().item_at(i));  // as a click does
+        return;
+      }
+    }
+    FAIL() << name.toStdString();
+  }
+  QStringList ListOnDisk() {
+    QStringList lines;
+    for (const std::string& line : workspace->project().tree().Lines()) {
+      lines << QString::fromStdString(line);
+    }
+    EXPECT_EQ(FrameTree::Load(fixture.folder / "Игры/Сказка/Кадры.txt").tree,
+              workspace->project().tree());
+    return lines;
+  }
+  // The message window's text, its lines joined again.
+  QString Message() {
+    return app->message_window().isVisible()
+               ? app->message_window().text().remove(QLatin1Char('\n'))
+               : QString();
+  }
+
+  InstallationFixture fixture;
+  SilentAudio audio;
+  ScriptedQuestions questions;
+  std::unique_ptr<Workspace> workspace;
+  std::unique_ptr<EditorApplication> app;
+};
+
+TEST_F(EditorShellTest, ANewFrameIsShownSelectedLoadedAndWritten) {
+  Open();
+  Select("A");
+  questions.names = {std::string("C")};
+  menu().new_frame->trigger();
+  EXPECT_EQ(questions.asked, (QStringList{"Добавление кадра|Введите имя:|Новый кадр"}));
+  EXPECT_EQ(Shown(), (QStringList{"A", "\tA1", "\tA2", "C", "B"}));
+  EXPECT_EQ(SelectedText(), "C");
+  EXPECT_EQ(ListOnDisk(), Shown());
+  EXPECT_EQ(workspace->state().selected_frame_path, "Кадры\\C");
+  EXPECT_TRUE(app->frame_window().isVisible());
+  EXPECT_EQ(app->frame_window().windowTitle(), "C");
+  // Undo through the menu takes it back on screen too.
+  window().menu().undo->trigger();
+  EXPECT_EQ(Shown(), (QStringList{"A", "\tA1", "\tA2", "B"}));
+  EXPECT_EQ(SelectedText(), "A");
+}
+
+TEST_F(EditorShellTest, BothNewSubframeItemsRunTheSameCommand) {
+  Open();
+  Select("B");
+  questions.names = {std::string("B1"), std::string("B2")};
+  menu().new_subframe->trigger();
+  popup().new_subframe->trigger();
+  EXPECT_EQ(questions.asked.front(), "Добавление подкадра|Введите имя:|Новый подкадр");
+  EXPECT_EQ(Shown(), (QStringList{"A", "\tA1", "\tA2", "B", "\tB1", "\t\tB2"}));
+  EXPECT_EQ(SelectedText(), "B2");
+  EXPECT_EQ(ListOnDisk(), Shown());
+}
+
+TEST_F(EditorShellTest, FoldedFramesStayFoldedButANewSubframeIsInSight) {
+  Open();
+  Select("B");
+  tree().item_at(0)->setExpanded(false);
+  questions.names = {std::string("B1"), std::string("A3")};
+  menu().new_subframe->trigger();
+  EXPECT_FALSE(tree().item_at(0)->isExpanded());
+  Select("A");
+  popup().new_subframe->trigger();
+  EXPECT_EQ(SelectedText(), "A3");
+  EXPECT_TRUE(tree().item_at(0)->isExpanded());
+}
+
+TEST_F(EditorShellTest, CancelledAndRefusedNamesChangeNothing) {
+  Open();
+  Select("A1");
+  questions.names = {std::nullopt, std::string("A2"), std::string("x-y")};
+  menu().new_frame->trigger();
+  EXPECT_FALSE(app->message_window().isVisible());
+  menu().new_frame->trigger();
+  EXPECT_EQ(Message().toStdString(), messages::kBadFrameName);
+  popup().new_subframe->trigger();
+  EXPECT_EQ(Shown(), (QStringList{"A", "\tA1", "\tA2", "B"}));
+  EXPECT_EQ(workspace->undo_stack().count(), 0);
+}
+
+TEST_F(EditorShellTest, DeleteAsksAndTellsHowManyLinksItCleared) {
+  Open();
+  ASSERT_TRUE(gamedata::IniWriteInt(fixture.folder / "Игры/Сказка/Кадры/B/диалог.ini", "действия",
+                                    "ответ1", 1)
+                  .ok());
+  Select("A");
+  questions.yes = false;
+  popup().delete_frame->trigger();
+  EXPECT_EQ(questions.asked, (QStringList{"Удалить кадр:\nA"}));
+  EXPECT_EQ(Shown().size(), 4);
+  questions.yes = true;
+  menu().delete_frame->trigger();
+  EXPECT_EQ(Shown(), (QStringList{"B"}));
+  EXPECT_EQ(SelectedText(), "B");
+  EXPECT_EQ(ListOnDisk(), Shown());
+  EXPECT_TRUE(Message().contains("1"));
+  EXPECT_FALSE(app->frame_window().isVisible());
+  // The last frame goes: nothing selected, the preview empty and hidden.
+  menu().delete_frame->trigger();
+  EXPECT_EQ(tree().item_count(), 0);
+  EXPECT_FALSE(app->frame_window().isVisible());
+  window().menu().undo->trigger();
+  EXPECT_EQ(Shown(), (QStringList{"B"}));
+}
+
+TEST_F(EditorShellTest, RenameProposesTheNameAndRenamesTheWindowToo) {
+  Open();
+  Select("A2");
+  questions.names = {std::nullopt, std::string("A2"), std::string("Конец-2")};
+  menu().rename_frame->trigger();
+  popup().rename_frame->trigger();
+  EXPECT_FALSE(app->message_window().isVisible());
+  EXPECT_EQ(workspace->undo_stack().count(), 0);
+  menu().rename_frame->trigger();
+  EXPECT_EQ(questions.asked.front(), "Переименовать кадр|Введите имя:|A2");
+  EXPECT_EQ(Shown(), (QStringList{"A", "\tA1", "\tКонец-2", "B"}));
+  EXPECT_EQ(SelectedText(), "Конец-2");
+  EXPECT_EQ(app->frame_window().windowTitle(), "Конец-2");
+  EXPECT_EQ(ListOnDisk(), Shown());
+}
+
+TEST_F(EditorShellTest, ShowFrameWindowChecksForASelectionOnlyInTheMainMenu) {
+  Open();
+  workspace->SelectFrame(-1);
+  menu().show_frame_window->trigger();
+  EXPECT_EQ(Message(), QString::fromStdString(std::string(messages::kNoFrameSelected)));
+  EXPECT_FALSE(app->frame_window().isVisible());
+  popup().show_frame_window->trigger();
+  EXPECT_TRUE(app->frame_window().isVisible());
+}
+
+TEST_F(EditorShellTest, SaveProjectWritesTheListAgainAndNothingWithoutAProject) {
+  window().menu().save_project->trigger();
+  EXPECT_FALSE(fs::exists(fixture.folder / "Игры/Кадры.txt"));
+  Open();
+  fs::remove(fixture.folder / "Игры/Сказка/Кадры.txt");
+  window().menu().save_project->trigger();
+  EXPECT_EQ(fixture.folder.ReadText("Игры/Сказка/Кадры.txt"), "A\r\n\tA1\r\n\tA2\r\nB\r\n");
+}
+
+TEST_F(EditorShellTest, TestRunSavesStepsAsideAndStartsTheProjectsPlayer) {
+  QString started_program;
+  QString started_folder;
+  app->test_run_controller().SetStarter([&](const QString& program, const QString& folder) {
+    started_program = program;
+    started_folder = folder;
+    return true;
+  });
+  window().menu().test_game->trigger();
+  EXPECT_EQ(Message(), QString::fromStdString(std::string(messages::kNoFrames)));
+  EXPECT_TRUE(started_program.isEmpty());
+
+  Open();
+  // No player in the game folder: told, and the editor stays.
+  window().menu().test_game->trigger();
+  EXPECT_TRUE(Message().contains("Запуск игры.exe"));
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_TRUE(started_program.isEmpty());
+
+  fixture.folder.WriteBytes("Игры/Сказка/Запуск игры.exe", "#!/bin/sh\n");
+  fs::permissions(fixture.folder / "Игры/Сказка/Запуск игры.exe", fs::perms::owner_all);
+  fs::remove(fixture.folder / "Игры/Сказка/Кадры.txt");
+  app->frame_window().show();
+  window().menu().test_game->trigger();
+  EXPECT_EQ(started_program.toStdString(),
+            (fixture.folder / "Игры/Сказка/Запуск игры.exe").string());
+  EXPECT_EQ(started_folder.toStdString(), (fixture.folder / "Игры/Сказка").string());
+  EXPECT_TRUE(fs::exists(fixture.folder / "Игры/Сказка/Кадры.txt"));
+  EXPECT_FALSE(app->frame_window().isVisible());
+  EXPECT_TRUE(!window().isVisible() || window().isMinimized());
+}
+
+TEST_F(EditorShellTest, AFailedStartBringsTheEditorBack) {
+  Open();
+  fixture.folder.WriteBytes("Игры/Сказка/Запуск игры.exe", "#!/bin/sh\n");
+  fs::permissions(fixture.folder / "Игры/Сказка/Запуск игры.exe", fs::perms::owner_all);
+  app->test_run_controller().SetStarter([](const QString&, const QString&) { return false; });
+  window().menu().test_game->trigger();
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_FALSE(window().isMinimized());
+  EXPECT_TRUE(Message().contains("Не удалось запустить"));
+}
+
+// Closes the next modal box as soon as it shows, keeping its text.
+std::shared_ptr<QString> CloseNextBox() {
+  auto text = std::make_shared<QString>();
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [text, timer] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        *text = label->text();
+      }
+      box->close();
+      timer->deleteLater();
+    }
+  });
+  timer->start(20);
+  return text;
+}
+
+TEST_F(EditorShellTest, TheBuildWindowBuildsOffTheUserInterfaceThreadAndOpensTheGame) {
+  window().menu().build_game->trigger();
+  EXPECT_EQ(Message(), QString::fromStdString(std::string(messages::kNoProjectOpen)));
+  Open();
+  BuildExeWindow& build = app->build_window();
+  window().menu().build_game->trigger();
+  ASSERT_TRUE(build.isVisible());
+  EXPECT_EQ(build.windowTitle(), "Создание EXE");
+  EXPECT_EQ(build.size(), QSize(258, 137));
+  EXPECT_TRUE(build.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(build.findChild<QLabel*>("Label2")->text().startsWith("Стандартно игра создается"));
+  EXPECT_EQ(build.findChild<QLineEdit*>("Edit1")->text(),
+            QDir::homePath() + "/Текстовые игры/Сказка/");
+
+  QString opened;
+  app->game_build_controller().SetOpener([&](const QString& folder) { opened = folder; });
+  testing_support::TempFolder out;
+  QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
+  build.findChild<QLineEdit*>("Edit1")->setText(QString::fromStdString((out / "Сказка").string()));
+  build.findChild<QPushButton*>("BuildButton")->click();
+  EXPECT_TRUE(build.building());
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_TRUE(finished.front().front().toBool());
+  EXPECT_FALSE(build.isVisible());
+  EXPECT_EQ(opened.toStdString(), (out / "Сказка").string());
+  EXPECT_TRUE(fs::exists(out / "Сказка/Кадры/A1/диалог.ini"));
+}
+
+TEST_F(EditorShellTest, AFailedBuildIsToldAndTheWindowStays) {
+  Open();
+  window().menu().build_game->trigger();
+  BuildExeWindow& build = app->build_window();
+  QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
+  const auto told = CloseNextBox();
+  emit build.buildRequested(
+      QString::fromStdString((fixture.folder / "Игры/Сказка/сборка").string()));
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_FALSE(finished.front().front().toBool());
+  EXPECT_TRUE(build.isVisible());
+  EXPECT_FALSE(build.building());
+  EXPECT_TRUE(told->contains("сборка"));
+  EXPECT_FALSE(fs::exists(fixture.folder / "Игры/Сказка/сборка"));
+}
+
+}  // namespace
+}  // namespace editor
