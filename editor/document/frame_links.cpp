@@ -30,20 +30,11 @@ struct LinkFiles {
   std::vector<fs::path> random_lists;  // "Рандом_*.txt"
 };
 
-// Whether a name ends in an ASCII extension, letter case aside: a cheap test
-// that passes over the pictures and sounds of a frame folder.
+// Whether a name ends in an extension, letter case aside: a cheap test that
+// passes over the pictures and sounds of a frame folder.
 bool HasExtension(std::string_view name, std::string_view extension) {
-  if (name.size() < extension.size()) {
-    return false;
-  }
-  const std::string_view end = name.substr(name.size() - extension.size());
-  for (std::size_t i = 0; i < end.size(); ++i) {
-    const char c = end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
-    if (c != extension[i]) {
-      return false;
-    }
-  }
-  return true;
+  return name.size() >= extension.size() &&
+         gamedata::Cp1251EqualsIgnoreCase(name.substr(name.size() - extension.size()), extension);
 }
 
 bool NameHasEnds(std::string_view name, std::string_view prefix, std::string_view suffix) {
@@ -140,32 +131,28 @@ bool RewriteActions(gamedata::IniDocument& ini, const IndexShift& shift, int& cl
 }
 
 // The list with every line that names `old_name` (TABs aside) naming
-// `new_name`; nothing when no line does.
+// `new_name`; nothing when no line does. Lines end at CR or LF; the line ends
+// themselves are kept as they are.
 std::optional<std::string> RenameLines(std::string_view bytes, std::string_view old_name,
                                        std::string_view new_name) {
   std::string renamed;
   renamed.reserve(bytes.size());
   bool changed = false;
   std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t stop = bytes.find_first_of("\r\n", start);
-    if (stop == std::string_view::npos) {
-      stop = bytes.size();
-    }
-    std::string line(bytes.substr(start, stop - start));
-    line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
-    if (line == old_name) {
+  while (start <= bytes.size()) {
+    const std::size_t stop = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+    std::string name(bytes.substr(start, stop - start));
+    name.erase(std::remove(name.begin(), name.end(), '\t'), name.end());
+    if (name == old_name) {
       renamed += new_name;
       changed = true;
     } else {
       renamed += bytes.substr(start, stop - start);
     }
-    std::size_t next = stop;
-    if (next < bytes.size()) {
-      next += bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n' ? 2 : 1;
+    if (stop < bytes.size()) {
+      renamed += bytes[stop];
     }
-    renamed += bytes.substr(stop, next - stop);
-    start = next;
+    start = stop + 1;
   }
   return changed ? std::optional<std::string>(std::move(renamed)) : std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "frame_tree_editor.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -318,6 +320,33 @@ TEST_F(FrameTreeEditorTest, ObjectActionsFollowTheirFrames) {
   ASSERT_TRUE(editor->DeleteSelected(&cleared).ok());
   EXPECT_EQ(cleared, 1);  // C's picture led to A
   EXPECT_EQ(gamedata::IniReadInt(Frame("C") / "Графические_объекты.ini", "0", "действие", 5), -1);
+}
+
+TEST_F(FrameTreeEditorTest, OnlyFilesWhoseLinksMoveAreWrittenAndLinksAreNotFollowed) {
+  Open({"A", "B", "C"});
+  SetAction("C", "ответ1", 0);  // before the new frame: stays
+  fixture.folder.WriteText("чужое/объекты.ini", "[0]\r\nактив=1\r\nдействие=2\r\n");
+  fs::create_symlink(fixture.folder / "чужое/объекты.ini", Frame("B") / "Текстовые_объекты.ini");
+  const auto inode = [this](const std::string& frame) {
+    struct stat info {};
+    ::stat((Frame(frame) / "диалог.ini").c_str(), &info);
+    return info.st_ino;
+  };
+  const auto untouched = inode("C");
+  Select("A");
+  ASSERT_TRUE(editor->NewFrame("A2").ok());
+  EXPECT_EQ(inode("C"), untouched);
+  EXPECT_TRUE(fs::is_symlink(Frame("B") / "Текстовые_объекты.ini"));
+  EXPECT_EQ(fixture.folder.ReadText("чужое/объекты.ini"), "[0]\r\nактив=1\r\nдействие=2\r\n");
+}
+
+TEST_F(FrameTreeEditorTest, AFrameWithoutItsFolderIsRenamedAllTheSame) {
+  Open({"A", "B"});
+  fs::remove_all(Frame("B"));
+  Select("B");
+  ASSERT_TRUE(editor->RenameSelected("Б").ok());
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"A", "Б"}));
+  EXPECT_FALSE(fs::exists(Frame("Б")));
 }
 
 TEST_F(FrameTreeEditorTest, RenameRewritesEveryRandomList) {

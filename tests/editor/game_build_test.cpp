@@ -68,8 +68,10 @@ class GameBuildTest : public testing::Test {
     return BuildGameFolder(
         source, target,
         [this](const BuildProgress& progress) {
+          if (progress_reports++ == 0) {
+            first = progress;
+          }
           last = progress;
-          ++progress_reports;
         },
         cancel);
   }
@@ -78,6 +80,7 @@ class GameBuildTest : public testing::Test {
   testing_support::TempFolder out;
   BuildSource source;
   std::atomic<bool> cancel{false};
+  BuildProgress first;
   BuildProgress last;
   int progress_reports = 0;
 };
@@ -105,6 +108,10 @@ TEST_F(GameBuildTest, ANewFolderReceivesTheWholeGame) {
   // Dates come along, as the desktop's copy keeps them.
   EXPECT_EQ(fs::last_write_time(target / "Кадры.txt"),
             fs::last_write_time(source.game_folder / "Кадры.txt"));
+  // The totals are known before the first file is copied.
+  EXPECT_EQ(first.files_done, 0u);
+  EXPECT_EQ(first.files_total, last.files_total);
+  EXPECT_EQ(first.bytes_total, last.bytes_total);
   EXPECT_EQ(last.files_done, last.files_total);
   EXPECT_EQ(last.bytes_done, last.bytes_total);
   EXPECT_GT(last.bytes_total, 0u);
