@@ -16,6 +16,30 @@ void Workspace::ReloadProjects() {
   emit projectListChanged();
 }
 
+Status Workspace::CreateProject(const std::string& name) {
+  Status created = editor::CreateProject(installation_, projects_, name);
+  if (created.ok()) {
+    emit projectListChanged();
+  }
+  return created;
+}
+
+Status Workspace::DeleteProject(int index) {
+  Status deleted = editor::DeleteProject(installation_, projects_, index, state_.open_project_name);
+  if (deleted.ok()) {
+    emit projectListChanged();
+  }
+  return deleted;
+}
+
+void Workspace::MoveProject(int from, int to) {
+  const std::vector<std::string> before = projects_.names();
+  projects_.Move(from, to);
+  if (projects_.names() != before) {
+    emit projectListChanged();
+  }
+}
+
 std::string Workspace::OpenProject(const std::string& name) {
   Project::OpenResult opened = Project::Open(installation_, name);
   if (!opened.project) {

@@ -1,15 +1,14 @@
 #include "build_exe_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 #include "qt_support.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -82,9 +81,7 @@ void BuildExeWindow::ShowIntro(const QString& proposed_target) {
   progress_->hide();
   button_->setText(QStringLiteral("Создать"));
   if (!isVisible()) {
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-      move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnDesktop(*this);
   }
   show();
   raise();

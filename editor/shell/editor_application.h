@@ -2,24 +2,32 @@
 
 #include <QObject>
 
+#include <QUrl>
+
 #include <memory>
+#include <vector>
 
 #include "gamedata/audio_output.h"
 #include "gamedata/colour.h"
 
 namespace editor {
 
-class AuthorQuestions;
+class AboutWindow;
 class BuildExeWindow;
+class Dialogs;
 class EditorMainWindow;
+class FrameContentView;
 class FrameLoader;
 class FrameTreeController;
-class GameBuildController;
-class TestRunController;
 class FrameWindow;
+class GameBuildController;
 class MessageWindow;
 class Messenger;
 class PictureManagerWindow;
+class ProjectManagerController;
+class ProjectManagerWindow;
+class ProjectView;
+class TestRunController;
 class Workspace;
 
 // Builds the editor's windows and ties them to the documents: windows report
@@ -29,7 +37,8 @@ class EditorApplication : public QObject {
   Q_OBJECT
 
  public:
-  EditorApplication(Workspace& workspace, gamedata::AudioSink& audio);
+  // `dialogs` asks the modal questions; nothing means the desktop's own boxes.
+  EditorApplication(Workspace& workspace, gamedata::AudioSink& audio, Dialogs* dialogs = nullptr);
   ~EditorApplication() override;
 
   // Shows the main window, the only window visible after start-up.
@@ -40,18 +49,27 @@ class EditorApplication : public QObject {
   FrameWindow& frame_window() { return *frame_window_; }
   MessageWindow& message_window() { return *message_window_; }
   PictureManagerWindow& picture_manager() { return *picture_manager_; }
+  ProjectManagerWindow& project_manager() { return *project_manager_; }
+  AboutWindow& about_window() { return *about_window_; }
   FrameLoader& frame_loader() { return *frame_loader_; }
   BuildExeWindow& build_window() { return *build_window_; }
   FrameTreeController& frame_tree_controller() { return *frame_tree_controller_; }
   TestRunController& test_run_controller() { return *test_run_controller_; }
   GameBuildController& game_build_controller() { return *game_build_controller_; }
   Messenger& messenger();
+  Dialogs& dialogs() { return *dialogs_; }
   const gamedata::ColourResolver& colours() const { return colours_; }
 
   // `ClearFramePreview`.
   void ClearFramePreview();
   // The points display of the open project on the panels and the preview.
   void ShowPointsDisplay();
+  // Adds a view of the open project as a whole; views are told in the order
+  // they were added.
+  void AddProjectView(ProjectView& view);
+  // Opens an address with the desktop: the help page, or a place in it.
+  void OpenAddress(const QUrl& address);
+  QUrl help_page() const;
 
  signals:
   // The program is to end.
@@ -69,22 +87,31 @@ class EditorApplication : public QObject {
   void RestoreFromTray();
   void OpenHelp();
   void ShowVersion();
+  void ShowAbout();
 
   Workspace& workspace_;
   gamedata::AudioSink& audio_;
+  std::unique_ptr<Dialogs> own_dialogs_;
+  Dialogs* dialogs_ = nullptr;
   gamedata::ColourResolver colours_;
   // The windows, in the order they are made; all live until the program ends.
   std::unique_ptr<EditorMainWindow> main_window_;
+  std::unique_ptr<ProjectManagerWindow> project_manager_;
+  std::unique_ptr<AboutWindow> about_window_;
   std::unique_ptr<PictureManagerWindow> picture_manager_;
   std::unique_ptr<BuildExeWindow> build_window_;
   std::unique_ptr<MessageWindow> message_window_;
   std::unique_ptr<FrameWindow> frame_window_;
   // What ties the windows to the documents.
+  std::vector<FrameContentView*> frame_views_;
+  std::vector<ProjectView*> project_views_;
   std::unique_ptr<FrameLoader> frame_loader_;
-  std::unique_ptr<AuthorQuestions> questions_;
+  std::unique_ptr<ProjectManagerController> project_manager_controller_;
   std::unique_ptr<FrameTreeController> frame_tree_controller_;
   std::unique_ptr<TestRunController> test_run_controller_;
   std::unique_ptr<GameBuildController> game_build_controller_;
+  // The frame window takes its kept placement when it is first shown.
+  bool frame_window_placed_ = false;
 };
 
 }  // namespace editor

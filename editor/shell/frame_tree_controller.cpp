@@ -3,9 +3,8 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "author_questions.h"
+#include "dialogs.h"
 #include "editor_main_window.h"
-#include "frame_window.h"
 #include "messages.h"
 #include "messenger.h"
 #include "workspace.h"
@@ -15,15 +14,15 @@ namespace editor {
 using gamedata::Status;
 
 FrameTreeController::FrameTreeController(Workspace& workspace, EditorMainWindow& main_window,
-                                         FrameWindow& frame_window, Messenger& messenger,
-                                         AuthorQuestions& questions,
+                                         Messenger& messenger, Dialogs& dialogs,
+                                         std::function<void()> show_frame_window,
                                          std::function<void()> clear_preview, QObject* parent)
     : QObject(parent),
       workspace_(workspace),
       main_window_(main_window),
-      frame_window_(frame_window),
       messenger_(messenger),
-      questions_(&questions),
+      dialogs_(dialogs),
+      show_frame_window_(std::move(show_frame_window)),
       clear_preview_(std::move(clear_preview)),
       editor_(workspace) {
   ConnectMenus();
@@ -41,7 +40,7 @@ void FrameTreeController::ConnectMenus() {
   connect(main_window_.menu().frame.show_frame_window, &QAction::triggered, this,
           &FrameTreeController::ShowSelectedFrame);
   connect(main_window_.tree_menu().show_frame_window, &QAction::triggered, this,
-          &FrameTreeController::ShowFrameWindow);
+          [this] { show_frame_window_(); });
   connect(main_window_.menu().save_project, &QAction::triggered, this,
           &FrameTreeController::SaveProject);
   if (auto* button = main_window_.findChild<QPushButton*>(QStringLiteral("Button3"))) {
@@ -60,17 +59,22 @@ void FrameTreeController::Tell(const Status& status) {
 
 void FrameTreeController::ShowFrameWindowIfAny() {
   if (workspace_.has_project() && !workspace_.project().tree().empty()) {
-    ShowFrameWindow();
+    show_frame_window_();
   }
+}
+
+std::optional<std::string> FrameTreeController::AskName(const QString& title,
+                                                        const QString& proposal) {
+  const auto name =
+      dialogs_.AskText(&main_window_, title, QStringLiteral("Введите имя:"), proposal);
+  return name ? std::optional<std::string>(name->toStdString()) : std::nullopt;
 }
 
 void FrameTreeController::NewFrame() {
   if (!workspace_.has_project()) {
     return;
   }
-  const auto name =
-      questions_->AskName(QStringLiteral("Добавление кадра"), QStringLiteral("Введите имя:"),
-                          QStringLiteral("Новый кадр"));
+  const auto name = AskName(QStringLiteral("Добавление кадра"), QStringLiteral("Новый кадр"));
   if (!name) {
     return;
   }
@@ -83,9 +87,7 @@ void FrameTreeController::NewSubframe() {
     messenger_.ShowMessage(std::string(messages::kSubframeNeedsFrame));
     return;
   }
-  const auto name =
-      questions_->AskName(QStringLiteral("Добавление подкадра"), QStringLiteral("Введите имя:"),
-                          QStringLiteral("Новый подкадр"));
+  const auto name = AskName(QStringLiteral("Добавление подкадра"), QStringLiteral("Новый подкадр"));
   if (!name) {
     return;
   }
@@ -103,7 +105,7 @@ void FrameTreeController::DeleteFrame() {
     return;
   }
   const QString name = QString::fromStdString(workspace_.project().tree().item(selected).name);
-  if (!questions_->Confirm(QStringLiteral("Удалить кадр:\n") + name)) {
+  if (!dialogs_.Confirm(&main_window_, QStringLiteral("Удалить кадр:\n") + name)) {
     return;
   }
   int cleared = 0;
@@ -114,7 +116,6 @@ void FrameTreeController::DeleteFrame() {
   }
   if (workspace_.project().tree().empty()) {
     clear_preview_();
-    frame_window_.hide();
   }
 }
 
@@ -125,9 +126,7 @@ void FrameTreeController::RenameFrame() {
     return;
   }
   const std::string old_name = workspace_.project().tree().item(selected).name;
-  const auto name =
-      questions_->AskName(QStringLiteral("Переименовать кадр"), QStringLiteral("Введите имя:"),
-                          QString::fromStdString(old_name));
+  const auto name = AskName(QStringLiteral("Переименовать кадр"), QString::fromStdString(old_name));
   // Cancelling, or keeping the name as it was, renames nothing.
   if (!name || *name == old_name) {
     return;
@@ -140,12 +139,7 @@ void FrameTreeController::ShowSelectedFrame() {
     messenger_.ShowMessage(std::string(messages::kNoFrameSelected));
     return;
   }
-  ShowFrameWindow();
-}
-
-void FrameTreeController::ShowFrameWindow() {
-  frame_window_.show();
-  frame_window_.raise();
+  show_frame_window_();
 }
 
 void FrameTreeController::SaveProject() {

@@ -3,14 +3,15 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "frame_tree_editor.h"
 
 namespace editor {
 
-class AuthorQuestions;
+class Dialogs;
 class EditorMainWindow;
-class FrameWindow;
 class Messenger;
 class Workspace;
 
@@ -22,8 +23,10 @@ class FrameTreeController : public QObject {
   Q_OBJECT
 
  public:
-  FrameTreeController(Workspace& workspace, EditorMainWindow& main_window,
-                      FrameWindow& frame_window, Messenger& messenger, AuthorQuestions& questions,
+  // `show_frame_window` brings the FrameWindow up; `clear_preview` empties
+  // and hides it once the tree holds no frame.
+  FrameTreeController(Workspace& workspace, EditorMainWindow& main_window, Messenger& messenger,
+                      Dialogs& dialogs, std::function<void()> show_frame_window,
                       std::function<void()> clear_preview, QObject* parent = nullptr);
 
   void NewFrame();
@@ -32,24 +35,21 @@ class FrameTreeController : public QObject {
   void RenameFrame();
   // The main menu's "Показать окно кадра": only with a frame selected.
   void ShowSelectedFrame();
-  void ShowFrameWindow();
   // "Сохранить проект".
   void SaveProject();
-
-  // Who answers the prompts and confirmations from now on.
-  void SetQuestions(AuthorQuestions& questions) { questions_ = &questions; }
 
  private:
   void ConnectMenus();
   // Shows the selected frame's window after a new frame or subframe.
   void ShowFrameWindowIfAny();
   void Tell(const gamedata::Status& status);
+  std::optional<std::string> AskName(const QString& title, const QString& proposal);
 
   Workspace& workspace_;
   EditorMainWindow& main_window_;
-  FrameWindow& frame_window_;
   Messenger& messenger_;
-  AuthorQuestions* questions_;
+  Dialogs& dialogs_;
+  std::function<void()> show_frame_window_;
   std::function<void()> clear_preview_;
   FrameTreeEditor editor_;
 };

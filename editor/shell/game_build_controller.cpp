@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "build_exe_window.h"
+#include "dialogs.h"
 #include "editor_main_window.h"
 #include "game_build.h"
 #include "messages.h"
@@ -33,11 +34,12 @@ fs::path HomeFolder() {
 
 GameBuildController::GameBuildController(Workspace& workspace, EditorMainWindow& main_window,
                                          BuildExeWindow& window, Messenger& messenger,
-                                         QObject* parent)
+                                         Dialogs& dialogs, QObject* parent)
     : QObject(parent),
       workspace_(workspace),
       window_(window),
       messenger_(messenger),
+      dialogs_(dialogs),
       open_([](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); }) {
   connect(main_window.menu().build_game, &QAction::triggered, this,
           &GameBuildController::OpenWindow);
@@ -73,7 +75,7 @@ void GameBuildController::BuildGame(const QString& typed_target) {
   fs::path target;
   if (Status parsed = ParseBuildTarget(typed_target.toStdString(), HomeFolder(), &target);
       !parsed.ok()) {
-    messenger_.ShowBox(parsed.message());
+    dialogs_.Inform(&window_, QString::fromStdString(parsed.message()));
     return;
   }
   const Installation& installation = workspace_.installation();
@@ -119,7 +121,7 @@ void GameBuildController::OnFinished() {
     if (!shown) {
       window_.hide();
     }
-    messenger_.ShowBox(result_.message());
+    dialogs_.Inform(&window_, QString::fromStdString(result_.message()));
   }
   emit buildFinished(succeeded);
 }

@@ -16,6 +16,7 @@ class QThread;
 namespace editor {
 
 class BuildExeWindow;
+class Dialogs;
 class EditorMainWindow;
 class Messenger;
 class Workspace;
@@ -31,7 +32,7 @@ class GameBuildController : public QObject {
   using Opener = std::function<void(const QString& folder)>;
 
   GameBuildController(Workspace& workspace, EditorMainWindow& main_window, BuildExeWindow& window,
-                      Messenger& messenger, QObject* parent = nullptr);
+                      Messenger& messenger, Dialogs& dialogs, QObject* parent = nullptr);
   // A build still running is stopped and waited for.
   ~GameBuildController() override;
 
@@ -51,6 +52,7 @@ class GameBuildController : public QObject {
   Workspace& workspace_;
   BuildExeWindow& window_;
   Messenger& messenger_;
+  Dialogs& dialogs_;
   Opener open_;
   std::unique_ptr<QThread> worker_;
   std::atomic<bool> cancel_{false};

@@ -1,178 +1,135 @@
 #!/usr/bin/env bash
-# The real editor on a virtual X display, on a copy of its installation: opens
-# the demo project, adds a frame and a subframe, renames one, test-runs the
-# game (the player's menu appears), builds it into a folder, then plays the
-# built game on its own, in a clean environment, and checks its saved game:
-# the answer that led to "Река" still leads there although the frame moved.
+# The real editor on a virtual X display, on the demo project: adds a frame
+# and a subframe, renames one, test-runs the game (the player's menu
+# appears), builds it into a folder, then plays the built game on its own,
+# started by its launcher in a clean environment: every library it loads
+# comes from the built folder but for the system's, and its saved game shows
+# that the answer that led to "Река" still leads there although the frame
+# moved two lines down.
 # usage: editor_tree_e2e.sh INSTALLATION
-# With SHOTS set to a folder, a screenshot is kept after every step.
+# With SHOTS set to a folder, screenshots of every step are kept there.
 set -euo pipefail
+source "$(dirname "$0")/editor_lib.sh"
 
-installation=$1
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp -a "$installation" "$work/installation"
-game="$work/installation/Игры/Старая мельница"
-built="$work/Текстовые игры/Мельница"
-mkdir -p "$work/home" "$work/bin"
 # The desktop's "open" of the built folder is recorded instead of shown.
-cat >"$work/bin/xdg-open" <<EOF
+tools=$(mktemp -d)
+cat >"$tools/xdg-open" <<EOF
 #!/bin/sh
-printf '%s\n' "\$1" >"$work/opened"
+printf '%s\n' "\$1" >"$tools/opened"
 EOF
-chmod +x "$work/bin/xdg-open"
+chmod +x "$tools/xdg-open"
+export PATH="$tools:$PATH"
 
-export SDL_AUDIODRIVER=dummy HOME="$work/home" PATH="$work/bin:$PATH"
-cd "$work/installation"
-./editor >"$work/editor.log" 2>&1 &
-pids+=($!)
+editor_start "$1"
+player_pid=""
+trap 'kill "$player_pid" 2>/dev/null || true; rm -rf "$tools"; editor_cleanup' EXIT
+game="$EDITOR_HOME/Игры/Старая мельница"
+built="$tools/built game"
 
-fail() {
-  echo "FAILED: $*" >&2
-  cat "$work/editor.log" "$work/player.log" >&2 2>/dev/null || true
-  exit 1
-}
-shot() { [ -z "${SHOTS:-}" ] || import -window root "$SHOTS/$1.png"; }
-wait_window() {  # title pattern
-  for _ in $(seq 1 100); do
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 && return 0
-    sleep 0.2
-  done
-  fail "no window '$1'"
-}
-wait_file() {  # path
-  for _ in $(seq 1 150); do
-    [ -e "$1" ] && return 0
-    sleep 0.2
-  done
-  fail "no file $1"
-}
-# Opens a menu of the main window's bar with the keyboard and runs an item:
-# menu MENU ITEM, both counted from 0, separators not counted.
-menu() {
-  local main
-  main=$(wait_window "$title")
-  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-  xdotool key --clearmodifiers alt
-  sleep 0.3
-  for _ in $(seq 1 "$1"); do xdotool key Right; done
-  xdotool key Down
-  sleep 0.3
-  for _ in $(seq 1 "$2"); do xdotool key Down; done
-  xdotool key Return
-  sleep 0.5
-}
-# Types a name into the prompt that has the given title.
-answer() {  # title name
-  local prompt
-  prompt=$(wait_window "$1")
-  xdotool windowfocus --sync "$prompt" 2>/dev/null || true
-  xdotool key ctrl+a
-  xdotool type --delay 40 "$2"
-  xdotool key Return
-  sleep 0.5
-}
-list() { iconv -f CP1251 -t UTF-8 "$game/Кадры.txt" | tr -d '\r'; }
+list() { editor_text "$game/Кадры.txt"; }
 line_of() { list | sed -n "$(($1 + 1))p" | tr -d '\t'; }
 action() {  # frame key: the key's value in [действия]
-  iconv -f CP1251 -t UTF-8 "$game/Кадры/$1/диалог.ini" | tr -d '\r' |
+  editor_text "$game/Кадры/$1/диалог.ini" |
     awk -F= -v key="$2" '/^\[/ { section = $0 } section == "[действия]" && $1 == key { print $2 }'
 }
+# The frame window may cover the main window's menu bar: raise the main
+# window first (Xvfb has no window manager to do it).
+menu() {
+  xdotool windowraise "$(editor_main_window)"
+  editor_menu "$@"
+}
+wait_file() {
+  for _ in $(seq 1 $((EDITOR_TIMEOUT * 10))); do
+    [ -e "$1" ] && return 0
+    sleep 0.1
+  done
+  editor_fail "no file $1"
+}
 
-title='Проект не открыт -:- Версия 1.1'
-wait_window "$title" >/dev/null
-shot start
 # Where the prologue's first two answers lead, by name.
 to_river=$(line_of "$(action Пролог ответ1)")
 to_forest=$(line_of "$(action Пролог ответ2)")
 
-# Opening: "Файл" -> "Открыть проект", the project's row, and yes.
-menu 0 1
-manager=$(wait_window 'Менеджер проектов')
-eval "$(xdotool getwindowgeometry --shell "$manager")"
-xdotool mousemove $((X + 40)) $((Y + 8)) click --repeat 2 --delay 100 1
-sleep 0.5
-xdotool key Return
-title='Старая мельница -:- Версия 1.1'
-wait_window "$title" >/dev/null
-shot opened
+# "Файл" -> "Открыть проект": the demo is the first row; "Выбрать", then Yes.
+menu 1 2
+manager=$(editor_wait_window "^Менеджер проектов$")
+editor_click "$manager" 60 8
+editor_click "$manager" 50 436
+editor_confirm yes
+title="^Старая мельница -:- Версия 1\.1$"
+editor_wait_window "$title" >/dev/null
+echo "opened: Старая мельница"
 
 # The prologue is selected: a new frame comes after it and its subframe.
-menu 2 0
-answer 'Добавление кадра' 'Opushka'
-[ "$(line_of 2)" = "Opushka" ] || fail "the new frame is not the third line: $(list)"
-menu 2 1
-answer 'Добавление подкадра' 'Tropa'
-[ "$(list | sed -n 4p)" = $'\tTropa' ] || fail "the subframe is not under the new frame: $(list)"
-menu 2 3
-answer 'Переименовать кадр' 'Forest path'
-[ "$(list | sed -n 4p)" = $'\tForest path' ] || fail "no renamed line: $(list)"
-[ -f "$game/Кадры/Forest path/диалог.ini" ] || fail "the folder was not renamed"
-[ ! -e "$game/Кадры/Tropa" ] || fail "the old folder stayed"
-shot edited
-# The answers still lead to the same frames, now two lines further down.
-[ "$(line_of "$(action Пролог ответ1)")" = "$to_river" ] || fail "answer 1 lost its frame"
-[ "$(line_of "$(action Пролог ответ2)")" = "$to_forest" ] || fail "answer 2 lost its frame"
-
-# "Проект" -> "Тест игры": the project's player shows its menu.
 menu 3 1
-player_menu=$(wait_window 'Меню игры')
-shot test_run
+editor_prompt "^Добавление кадра$" "Opushka"
+[ "$(line_of 2)" = "Opushka" ] || editor_fail "the new frame is not the third line: $(list)"
+menu 3 2
+editor_prompt "^Добавление подкадра$" "Tropa"
+[ "$(list | sed -n 4p)" = $'\tTropa' ] || editor_fail "no subframe under the new frame: $(list)"
+menu 3 4
+editor_prompt "^Переименовать кадр$" "Forest path"
+[ "$(list | sed -n 4p)" = $'\tForest path' ] || editor_fail "no renamed line: $(list)"
+[ -f "$game/Кадры/Forest path/диалог.ini" ] && [ ! -e "$game/Кадры/Tropa" ] ||
+  editor_fail "the subframe's folder was not renamed"
+# The answers still lead to the same frames, now two lines further down.
+[ "$(line_of "$(action Пролог ответ1)")" = "$to_river" ] || editor_fail "answer 1 lost its frame"
+[ "$(line_of "$(action Пролог ответ2)")" = "$to_forest" ] || editor_fail "answer 2 lost its frame"
+echo "edited: $(list | tr '\n\t' ' >')"
+
+# "Проект" -> "Тест игры": the project's own player shows its menu.
+menu 4 2
+player_menu=$(editor_wait_window "Меню игры")
+editor_shot test-run
 kill "$(xdotool getwindowpid "$player_menu")"
+echo "test run: the player's menu appeared"
 main=$(xdotool search --name "$title" | head -n 1)
 xdotool windowmap "$main" 2>/dev/null || true
-xdotool windowactivate --sync "$main" 2>/dev/null || true
-sleep 0.5
 
 # "Файл" -> "Создать (*.exe) игры" into a folder of our own.
-menu 0 4
-wait_window 'Создание EXE' >/dev/null
-answer 'Создание EXE' "$built"
-wait_file "$work/opened"
-opened=$(printf '%b' "$(sed 's/%/\\x/g' "$work/opened")")
-[ "$opened" = "file://$built" ] || fail "the built folder was not opened: $opened"
+menu 1 5
+editor_wait_window "^Создание EXE$" >/dev/null
+editor_prompt "^Создание EXE$" "$built"
+wait_file "$tools/opened"
+opened=$(printf '%b' "$(sed 's/%/\\x/g' "$tools/opened")")
+[ "$opened" = "file://$built" ] || editor_fail "the built folder was not opened: $opened"
 [ -x "$built/Запуск игры.exe" ] && [ -f "$built/Кадры/Forest path/диалог.ini" ] ||
-  fail "the build is incomplete"
-kill "${pids[0]}"
-sleep 0.5
+  editor_fail "the build is incomplete"
+echo "built: $built"
+editor_quit
 
 # The built game on its own: a clean environment (but for the display and a
 # UTF-8 locale, as on any desktop), started by its launcher.
-env -i LANG=C.UTF-8 DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" HOME="$work/home" SDL_AUDIODRIVER=dummy \
-  "$built/Запуск игры.sh" >"$work/player.log" 2>&1 &
-pids+=($!)
-wait_window 'Меню игры' >/dev/null
+env -i LANG=C.UTF-8 DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" HOME="$tools" \
+  SDL_AUDIODRIVER=dummy "$built/Запуск игры.sh" >"$tools/player.log" 2>&1 &
+player_pid=$!
+editor_wait_window "Меню игры" >/dev/null
 sleep 0.5
-player=$(xdotool search --onlyvisible --name 'Меню игры' getwindowpid)
+player=$(xdotool search --onlyvisible --name "Меню игры" getwindowpid)
 # Every shared object the player has mapped (paths may hold blanks).
 loaded=$(awk '$6 ~ /^\// { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' \
   "/proc/$player/maps" | grep '\.so' | sort -u)
-[ "$(grep -c "^$built/lib/" <<<"$loaded")" -gt 10 ] || fail "the built game's libraries were not loaded"
+[ "$(grep -c "^$built/lib/" <<<"$loaded")" -gt 10 ] ||
+  editor_fail "the built game's own libraries were not loaded: $loaded"
 outside=$(grep -v "^$built/" <<<"$loaded" |
   grep -vE '/(ld-linux[^/]*|lib(c|m|dl|pthread|rt|resolv|xcb|SM|ICE|GL|GLX|GLdispatch|EGL|OpenGL|drm|gbm)\.so[^/]*|libX[^/]*)$' ||
   true)
-[ -z "$outside" ] || fail "the built game loaded libraries from outside: $outside"
+[ -z "$outside" ] || editor_fail "the built game loaded libraries from outside: $outside"
+echo "the built game loads $(grep -c "^$built/" <<<"$loaded") libraries of its own"
+
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.6; }
-click 400 436                      # new game: the prologue
-wait_window '^Проигрыватель$' >/dev/null
+click 400 436                          # new game: the prologue
+editor_wait_window "^Проигрыватель$" >/dev/null
 sleep 0.5
-click 30 534                       # answer 1
-player_window=$(xdotool search --onlyvisible --name '^Проигрыватель$' | head -n 1)
-xdotool windowfocus --sync "$player_window" 2>/dev/null || true
-xdotool key Escape                 # back to the menu
-wait_window 'Меню игры' >/dev/null
+click 30 534                           # answer 1
+xdotool windowfocus --sync "$(editor_wait_window "^Проигрыватель$")" 2>/dev/null || true
+xdotool key Escape                     # back to the menu
+editor_wait_window "Меню игры" >/dev/null
 sleep 0.5
-click 400 476                      # save
+click 400 476                          # save
 wait_file "$built/игра.ini"
 sleep 0.3
-saved=$(iconv -f CP1251 -t UTF-8 "$built/игра.ini" | tr -d '\r' | sed -n 's/^сохранение=//p')
-index_in_built=$(iconv -f CP1251 -t UTF-8 "$built/Кадры.txt" | tr -d '\r' |
-  sed -n "$((saved + 1))p" | tr -d '\t')
-[ "$index_in_built" = "$to_river" ] || fail "the saved game is at '$index_in_built' ($saved)"
-echo "the built game saved at frame $saved: $index_in_built"
+saved=$(editor_text "$built/игра.ini" | sed -n 's/^сохранение=//p')
+frame=$(editor_text "$built/Кадры.txt" | sed -n "$((saved + 1))p" | tr -d '\t')
+[ "$frame" = "$to_river" ] || editor_fail "the saved game is at '$frame' ($saved)"
+echo "the built game saved at frame $saved: $frame"

@@ -7,14 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <deque>
 
-#include "author_questions.h"
 #include "build_exe_window.h"
 #include "editor_application.h"
 #include "editor_main_window.h"
@@ -25,6 +23,7 @@
 #include "installation_fixture.h"
 #include "message_window.h"
 #include "messages.h"
+#include "scripted_dialogs.h"
 #include "test_run_controller.h"
 #include "workspace.h"
 
@@ -40,35 +39,12 @@ class SilentAudio : public gamedata::AudioSink {
   void Stop(int) override {}
 };
 
-// Answers the prompts in turn and keeps what was asked.
-class ScriptedQuestions : public AuthorQuestions {
- public:
-  std::optional<std::string> AskName(const QString& title, const QString& prompt,
-                                     const QString& proposal) override {
-    asked.push_back(title + "|" + prompt + "|" + proposal);
-    auto answer = names.empty() ? std::nullopt : names.front();
-    if (!names.empty()) {
-      names.pop_front();
-    }
-    return answer;
-  }
-  bool Confirm(const QString& question) override {
-    asked.push_back(question);
-    return yes;
-  }
-
-  std::deque<std::optional<std::string>> names;
-  bool yes = true;
-  QStringList asked;
-};
-
 class EditorShellTest : public testing::Test {
  protected:
   EditorShellTest() {
     fixture.AddProject("Сказка", {"A", "\tA1", "\tA2", "B"});
     workspace = std::make_unique<Workspace>(fixture.installation());
-    app = std::make_unique<EditorApplication>(*workspace, audio);
-    app->frame_tree_controller().SetQuestions(questions);
+    app = std::make_unique<EditorApplication>(*workspace, audio, &dialogs);
     app->Start();
   }
   ~EditorShellTest() override {
@@ -129,7 +105,7 @@ class EditorShellTest : public testing::Test {
 
   InstallationFixture fixture;
   SilentAudio audio;
-  ScriptedQuestions questions;
+  editor_testing::ScriptedDialogs dialogs;
   std::unique_ptr<Workspace> workspace;
   std::unique_ptr<EditorApplication> app;
 };
@@ -137,9 +113,9 @@ class EditorShellTest : public testing::Test {
 TEST_F(EditorShellTest, ANewFrameIsShownSelectedLoadedAndWritten) {
   Open();
   Select("A");
-  questions.names = {std::string("C")};
+  dialogs.texts = {QStringLiteral("C")};
   menu().new_frame->trigger();
-  EXPECT_EQ(questions.asked, (QStringList{"Добавление кадра|Введите имя:|Новый кадр"}));
+  EXPECT_EQ(dialogs.prompts, (QStringList{"Добавление кадра|Введите имя:|Новый кадр"}));
   EXPECT_EQ(Shown(), (QStringList{"A", "\tA1", "\tA2", "C", "B"}));
   EXPECT_EQ(SelectedText(), "C");
   EXPECT_EQ(ListOnDisk(), Shown());
@@ -155,10 +131,10 @@ TEST_F(EditorShellTest, ANewFrameIsShownSelectedLoadedAndWritten) {
 TEST_F(EditorShellTest, BothNewSubframeItemsRunTheSameCommand) {
   Open();
   Select("B");
-  questions.names = {std::string("B1"), std::string("B2")};
+  dialogs.texts = {QStringLiteral("B1"), QStringLiteral("B2")};
   menu().new_subframe->trigger();
   popup().new_subframe->trigger();
-  EXPECT_EQ(questions.asked.front(), "Добавление подкадра|Введите имя:|Новый подкадр");
+  EXPECT_EQ(dialogs.prompts.front(), "Добавление подкадра|Введите имя:|Новый подкадр");
   EXPECT_EQ(Shown(), (QStringList{"A", "\tA1", "\tA2", "B", "\tB1", "\t\tB2"}));
   EXPECT_EQ(SelectedText(), "B2");
   EXPECT_EQ(ListOnDisk(), Shown());
@@ -168,7 +144,7 @@ TEST_F(EditorShellTest, FoldedFramesStayFoldedButANewSubframeIsInSight) {
   Open();
   Select("B");
   tree().item_at(0)->setExpanded(false);
-  questions.names = {std::string("B1"), std::string("A3")};
+  dialogs.texts = {QStringLiteral("B1"), QStringLiteral("A3")};
   menu().new_subframe->trigger();
   EXPECT_FALSE(tree().item_at(0)->isExpanded());
   Select("A");
@@ -180,7 +156,7 @@ TEST_F(EditorShellTest, FoldedFramesStayFoldedButANewSubframeIsInSight) {
 TEST_F(EditorShellTest, CancelledAndRefusedNamesChangeNothing) {
   Open();
   Select("A1");
-  questions.names = {std::nullopt, std::string("A2"), std::string("x-y")};
+  dialogs.texts = {std::nullopt, QStringLiteral("A2"), QStringLiteral("x-y")};
   menu().new_frame->trigger();
   EXPECT_FALSE(app->message_window().isVisible());
   menu().new_frame->trigger();
@@ -196,11 +172,11 @@ TEST_F(EditorShellTest, DeleteAsksAndTellsHowManyLinksItCleared) {
                                     "ответ1", 1)
                   .ok());
   Select("A");
-  questions.yes = false;
+  dialogs.answers = {false, true, true};
   popup().delete_frame->trigger();
-  EXPECT_EQ(questions.asked, (QStringList{"Удалить кадр:\nA"}));
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions.front().text, "Удалить кадр:\nA");
   EXPECT_EQ(Shown().size(), 4);
-  questions.yes = true;
   menu().delete_frame->trigger();
   EXPECT_EQ(Shown(), (QStringList{"B"}));
   EXPECT_EQ(SelectedText(), "B");
@@ -218,13 +194,13 @@ TEST_F(EditorShellTest, DeleteAsksAndTellsHowManyLinksItCleared) {
 TEST_F(EditorShellTest, RenameProposesTheNameAndRenamesTheWindowToo) {
   Open();
   Select("A2");
-  questions.names = {std::nullopt, std::string("A2"), std::string("Конец-2")};
+  dialogs.texts = {std::nullopt, QStringLiteral("A2"), QStringLiteral("Конец-2")};
   menu().rename_frame->trigger();
   popup().rename_frame->trigger();
   EXPECT_FALSE(app->message_window().isVisible());
   EXPECT_EQ(workspace->undo_stack().count(), 0);
   menu().rename_frame->trigger();
-  EXPECT_EQ(questions.asked.front(), "Переименовать кадр|Введите имя:|A2");
+  EXPECT_EQ(dialogs.prompts.front(), "Переименовать кадр|Введите имя:|A2");
   EXPECT_EQ(Shown(), (QStringList{"A", "\tA1", "\tКонец-2", "B"}));
   EXPECT_EQ(SelectedText(), "Конец-2");
   EXPECT_EQ(app->frame_window().windowTitle(), "Конец-2");
@@ -293,23 +269,6 @@ TEST_F(EditorShellTest, AFailedStartBringsTheEditorBack) {
   EXPECT_TRUE(Message().contains("Не удалось запустить"));
 }
 
-// Closes the next modal box as soon as it shows, keeping its text.
-std::shared_ptr<QString> CloseNextBox() {
-  auto text = std::make_shared<QString>();
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, [text, timer] {
-    if (QWidget* box = QApplication::activeModalWidget()) {
-      if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        *text = label->text();
-      }
-      box->close();
-      timer->deleteLater();
-    }
-  });
-  timer->start(20);
-  return text;
-}
-
 TEST_F(EditorShellTest, TheBuildWindowBuildsOffTheUserInterfaceThreadAndOpensTheGame) {
   window().menu().build_game->trigger();
   EXPECT_EQ(Message(), QString::fromStdString(std::string(messages::kNoProjectOpen)));
@@ -343,14 +302,14 @@ TEST_F(EditorShellTest, AFailedBuildIsToldAndTheWindowStays) {
   window().menu().build_game->trigger();
   BuildExeWindow& build = app->build_window();
   QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
-  const auto told = CloseNextBox();
   emit build.buildRequested(
       QString::fromStdString((fixture.folder / "Игры/Сказка/сборка").string()));
   ASSERT_TRUE(finished.wait(20000));
   EXPECT_FALSE(finished.front().front().toBool());
   EXPECT_TRUE(build.isVisible());
   EXPECT_FALSE(build.building());
-  EXPECT_TRUE(told->contains("сборка"));
+  ASSERT_EQ(dialogs.boxes.size(), 1);
+  EXPECT_TRUE(dialogs.boxes.front().contains("сборка"));
   EXPECT_FALSE(fs::exists(fixture.folder / "Игры/Сказка/сборка"));
 }
 
