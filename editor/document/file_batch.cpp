@@ -46,20 +46,6 @@ std::optional<mode_t> ReplacementMode(const fs::path& path, std::error_code& err
   return existing.st_mode & 07777;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 // Writes a temporary file beside `path`; its name, or nothing with `error`.
 // `device` receives the file system it lies on.
 std::optional<std::string> WriteTemporary(const fs::path& path, const std::string& bytes,
@@ -75,7 +61,8 @@ std::optional<std::string> WriteTemporary(const fs::path& path, const std::strin
     return std::nullopt;
   }
   struct stat info {};
-  const bool written = WriteAll(fd, bytes) && ::fchmod(fd, *mode) == 0 && ::fstat(fd, &info) == 0;
+  const bool written =
+      WriteAllBytes(fd, bytes) && ::fchmod(fd, *mode) == 0 && ::fstat(fd, &info) == 0;
   device = info.st_dev;
   if (!written) {
     error = LastError();
@@ -111,6 +98,20 @@ void FlushFileSystems(const std::vector<std::string>& temporaries,
 
 }  // namespace
 
+bool WriteAllBytes(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
 Status ReadContent(const fs::path& path, std::optional<std::string>* bytes) {
   std::error_code error;
   if (!fs::exists(fs::symlink_status(path, error))) {
@@ -123,22 +124,26 @@ Status ReadContent(const fs::path& path, std::optional<std::string>* bytes) {
                                             std::make_error_code(std::errc::io_error)));
 }
 
-std::vector<FileContent> ContentsBefore(const std::vector<FileChange>& changes) {
+namespace {
+
+std::vector<FileContent> Contents(const std::vector<FileChange>& changes,
+                                  std::optional<std::string> FileChange::*state) {
   std::vector<FileContent> contents;
   contents.reserve(changes.size());
   for (const FileChange& change : changes) {
-    contents.push_back({change.path, change.before});
+    contents.push_back({change.path, change.*state});
   }
   return contents;
 }
 
+}  // namespace
+
+std::vector<FileContent> ContentsBefore(const std::vector<FileChange>& changes) {
+  return Contents(changes, &FileChange::before);
+}
+
 std::vector<FileContent> ContentsAfter(const std::vector<FileChange>& changes) {
-  std::vector<FileContent> contents;
-  contents.reserve(changes.size());
-  for (const FileChange& change : changes) {
-    contents.push_back({change.path, change.after});
-  }
-  return contents;
+  return Contents(changes, &FileChange::after);
 }
 
 Status PutFiles(const std::vector<FileContent>& files, std::size_t* replaced) {

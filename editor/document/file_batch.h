@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gamedata/status.h"
@@ -21,6 +22,10 @@ struct FileChange {
   std::optional<std::string> before;
   std::optional<std::string> after;
 };
+
+// Writes all of `bytes` to an open file, going on after interruptions; false
+// with errno set when the system refuses.
+bool WriteAllBytes(int fd, std::string_view bytes);
 
 // What a file holds now, before an edit replaces it: its bytes, or nothing
 // when there is no such file. A file that exists and cannot be read is an

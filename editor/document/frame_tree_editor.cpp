@@ -21,11 +21,6 @@ using gamedata::Status;
 
 namespace {
 
-struct TemplateCopy {
-  std::string_view source;       // in the installation
-  std::string_view destination;  // in the frame folder
-};
-
 // A new frame's files, in the order they are copied.
 constexpr std::array<TemplateCopy, 5> kFrameFiles = {{
     {install_names::kDialogPicture, gamedata::names::kDialogPicture},

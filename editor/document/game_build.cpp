@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "file_batch.h"
 #include "file_helpers.h"
 #include "gamedata/cp1251.h"
 #include "gamedata/game_folder.h"
@@ -159,21 +160,6 @@ Status EnsureFolder(const fs::path& target, const fs::path& relative) {
   return Status::Ok();
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 class Copier {
  public:
   Copier(const fs::path& target, BuildProgress& progress,
@@ -223,7 +209,7 @@ class Copier {
     };
     mode_t mode = file.executable ? 0755 : 0644;
     if (file.source.empty()) {
-      if (!WriteAll(out, file.generated.data(), file.generated.size())) {
+      if (!WriteAllBytes(out, file.generated)) {
         return failed();
       }
       progress_.bytes_done += file.generated.size();
@@ -275,7 +261,7 @@ class Copier {
       if (got == 0) {
         return Status::Ok();
       }
-      if (!WriteAll(out, buffer.data(), static_cast<std::size_t>(got))) {
+      if (!WriteAllBytes(out, std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
         return Status::Error(FileProblem("Не удалось записать файл", destination, LastError()));
       }
       progress_.bytes_done += static_cast<std::uint64_t>(got);

@@ -57,12 +57,6 @@ void FrameTreeController::Tell(const Status& status) {
   }
 }
 
-void FrameTreeController::ShowFrameWindowIfAny() {
-  if (workspace_.has_project() && !workspace_.project().tree().empty()) {
-    show_frame_window_();
-  }
-}
-
 std::optional<std::string> FrameTreeController::AskName(const QString& title,
                                                         const QString& proposal) {
   const auto name =
@@ -71,15 +65,10 @@ std::optional<std::string> FrameTreeController::AskName(const QString& title,
 }
 
 void FrameTreeController::NewFrame() {
-  if (!workspace_.has_project()) {
-    return;
+  if (workspace_.has_project()) {
+    AddFrame(QStringLiteral("Добавление кадра"), QStringLiteral("Новый кадр"),
+             &FrameTreeEditor::NewFrame);
   }
-  const auto name = AskName(QStringLiteral("Добавление кадра"), QStringLiteral("Новый кадр"));
-  if (!name) {
-    return;
-  }
-  Tell(editor_.NewFrame(*name));
-  ShowFrameWindowIfAny();
 }
 
 void FrameTreeController::NewSubframe() {
@@ -87,12 +76,21 @@ void FrameTreeController::NewSubframe() {
     messenger_.ShowMessage(std::string(messages::kSubframeNeedsFrame));
     return;
   }
-  const auto name = AskName(QStringLiteral("Добавление подкадра"), QStringLiteral("Новый подкадр"));
+  AddFrame(QStringLiteral("Добавление подкадра"), QStringLiteral("Новый подкадр"),
+           &FrameTreeEditor::NewSubframe);
+}
+
+void FrameTreeController::AddFrame(const QString& title, const QString& proposal,
+                                   Status (FrameTreeEditor::*add)(const std::string&)) {
+  const auto name = AskName(title, proposal);
   if (!name) {
     return;
   }
-  Tell(editor_.NewSubframe(*name));
-  ShowFrameWindowIfAny();
+  Tell((editor_.*add)(*name));
+  // The frame selected now, the new one or after a refusal the one before.
+  if (!workspace_.project().tree().empty()) {
+    show_frame_window_();
+  }
 }
 
 void FrameTreeController::DeleteFrame() {

@@ -40,8 +40,9 @@ class FrameTreeController : public QObject {
 
  private:
   void ConnectMenus();
-  // Shows the selected frame's window after a new frame or subframe.
-  void ShowFrameWindowIfAny();
+  // Asks for the name of a new frame or subframe and adds it.
+  void AddFrame(const QString& title, const QString& proposal,
+                gamedata::Status (FrameTreeEditor::*add)(const std::string&));
   void Tell(const gamedata::Status& status);
   std::optional<std::string> AskName(const QString& title, const QString& proposal);
 
