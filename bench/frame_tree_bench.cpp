@@ -135,8 +135,11 @@ struct Editor {
 
 void BM_OpenLargeProject(benchmark::State& state) {
   Editor editor;
+  editor.application.Start();
   for (auto _ : state) {
     editor.workspace.OpenProject(kProject);
+    // The windows laid out and painted, as the author sees them.
+    QApplication::processEvents();
     state.PauseTiming();
     if (editor.application.main_window().frame_tree().item_count() != 2000 ||
         editor.workspace.selected_frame() != 0) {
@@ -150,6 +153,7 @@ BENCHMARK(BM_OpenLargeProject)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_InsertFrameNearTheTop(benchmark::State& state) {
   Editor editor;
+  editor.application.Start();
   editor.workspace.OpenProject(kProject);
   editor::FrameTreeEditor tree_editor(editor.workspace);
   for (auto _ : state) {
@@ -161,6 +165,7 @@ void BM_InsertFrameNearTheTop(benchmark::State& state) {
     if (!tree_editor.NewFrame("Вставленный кадр").ok()) {
       state.SkipWithError("the frame was not inserted");
     }
+    QApplication::processEvents();
     state.PauseTiming();
     editor.workspace.undo_stack().undo();
     state.ResumeTiming();

@@ -65,7 +65,7 @@ Status PlanGameFiles(const BuildSource& source, BuildPlan* plan) {
     if (error) {
       break;
     }
-    const fs::path relative = fs::relative(it->path(), source.game_folder, error);
+    const fs::path relative = it->path().lexically_relative(source.game_folder);
     const std::string name = it->path().filename().string();
     const fs::file_status status = it->symlink_status(error);
     const bool top = it.depth() == 0;
@@ -293,7 +293,7 @@ Status RemoveLeftovers(const fs::path& target, const BuildPlan& plan) {
     std::vector<fs::path> leftovers;
     for (auto it = fs::recursive_directory_iterator(folder, error);
          !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-      const fs::path relative = fs::relative(it->path(), target, error);
+      const fs::path relative = it->path().lexically_relative(target);
       if (kept.count(relative) == 0) {
         leftovers.push_back(it->path());
         it.disable_recursion_pending();
@@ -349,6 +349,9 @@ Status ParseBuildTarget(std::string_view typed, const fs::path& home, fs::path* 
                          DefaultBuildTarget(home, "Игра").string());
   }
   *target = path.lexically_normal();
+  if (!target->has_filename() && target->has_relative_path()) {
+    *target = target->parent_path();
+  }
   return Status::Ok();
 }
 
@@ -357,9 +360,13 @@ std::string BuildCancelledMessage(const fs::path& target) {
          "\" осталась неполная игра: создайте её снова.";
 }
 
-Status BuildGameFolder(const BuildSource& source, const fs::path& target,
+Status BuildGameFolder(const BuildSource& source, const fs::path& requested_target,
                        const std::function<void(const BuildProgress&)>& progress,
                        const std::atomic<bool>& cancel) {
+  // Paths inside the target are taken relative to it: no trailing "/".
+  const fs::path target = requested_target.has_filename() || !requested_target.has_relative_path()
+                              ? requested_target
+                              : requested_target.parent_path();
   std::error_code error;
   const fs::path game = fs::canonical(source.game_folder, error);
   if (error) {

@@ -130,7 +130,8 @@ TEST_F(GameBuildTest, LinksInTheGameFolderAreNotFollowed) {
 }
 
 TEST_F(GameBuildTest, AnEarlierBuildIsUpdatedAndItsOldFramesRemoved) {
-  const fs::path target = out / "игра";
+  // Typed with a trailing "/", as the window proposes it.
+  const fs::path target = out / "игра/";
   ASSERT_TRUE(Build(target).ok());
   // The player of the built game saved, and somebody left a file of their own.
   out.WriteText("игра/игра.ini", "[игра]\r\nсохранение=1\r\n");
@@ -235,7 +236,7 @@ TEST(BuildTarget, TheDefaultLiesInTheHomeFolderAndTypedPathsMustBeFull) {
   EXPECT_EQ(DefaultBuildTarget(home, "Сказка"), fs::path("/home/автор/Текстовые игры/Сказка"));
   fs::path target;
   ASSERT_TRUE(ParseBuildTarget("~/Игры/Сказка/ ", home, &target).ok());
-  EXPECT_EQ(target, fs::path("/home/автор/Игры/Сказка/"));
+  EXPECT_EQ(target, fs::path("/home/автор/Игры/Сказка"));
   ASSERT_TRUE(ParseBuildTarget("/tmp/a/../b", home, &target).ok());
   EXPECT_EQ(target, fs::path("/tmp/b"));
   EXPECT_FALSE(ParseBuildTarget("", home, &target).ok());
