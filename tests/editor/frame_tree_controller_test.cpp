@@ -215,6 +215,24 @@ TEST_F(EditorShellTest, ShowFrameWindowChecksForASelectionOnlyInTheMainMenu) {
   EXPECT_FALSE(app->frame_window().isVisible());
   popup().show_frame_window->trigger();
   EXPECT_TRUE(app->frame_window().isVisible());
+  app->frame_window().hide();
+  app->message_window().hide();
+  workspace->SelectFrame(0);
+  menu().show_frame_window->trigger();
+  EXPECT_TRUE(app->frame_window().isVisible());
+  EXPECT_FALSE(app->message_window().isVisible());
+}
+
+TEST_F(EditorShellTest, RenameAndDeleteWithoutASelectionAreTold) {
+  Open();
+  workspace->SelectFrame(-1);
+  for (QAction* action : {menu().rename_frame, popup().delete_frame}) {
+    app->message_window().hide();
+    action->trigger();
+    EXPECT_EQ(Message(), QString::fromStdString(std::string(messages::kNoFrameSelected)));
+  }
+  EXPECT_TRUE(dialogs.prompts.isEmpty());
+  EXPECT_TRUE(dialogs.questions.empty());
 }
 
 TEST_F(EditorShellTest, SaveProjectWritesTheListAgainAndNothingWithoutAProject) {
@@ -258,6 +276,26 @@ TEST_F(EditorShellTest, TestRunSavesStepsAsideAndStartsTheProjectsPlayer) {
   EXPECT_TRUE(!window().isVisible() || window().isMinimized());
 }
 
+TEST_F(EditorShellTest, TestRunNeedsFramesAndAWritableFrameList) {
+  bool started = false;
+  app->test_run_controller().SetStarter(
+      [&](const QString&, const QString&) { return started = true; });
+  fixture.AddProject("Пусто", {});
+  ASSERT_EQ(workspace->OpenProject("Пусто"), "");
+  window().menu().test_game->trigger();
+  EXPECT_EQ(Message(), QString::fromStdString(std::string(messages::kNoFrames)));
+
+  Open();
+  fixture.folder.WriteBytes("Игры/Сказка/Запуск игры.exe", "#!/bin/sh\n");
+  fs::permissions(fixture.folder / "Игры/Сказка/Запуск игры.exe", fs::perms::owner_all);
+  // A read-only frame list cannot be saved: the test run stops there.
+  fs::permissions(fixture.folder / "Игры/Сказка/Кадры.txt", fs::perms::owner_read);
+  window().menu().test_game->trigger();
+  EXPECT_FALSE(started);
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_TRUE(Message().contains("Кадры.txt"));
+}
+
 TEST_F(EditorShellTest, AFailedStartBringsTheEditorBack) {
   Open();
   fixture.folder.WriteBytes("Игры/Сказка/Запуск игры.exe", "#!/bin/sh\n");
@@ -295,6 +333,8 @@ TEST_F(EditorShellTest, TheBuildWindowBuildsOffTheUserInterfaceThreadAndOpensThe
   EXPECT_FALSE(build.isVisible());
   EXPECT_EQ(opened.toStdString(), (out / "Сказка").string());
   EXPECT_TRUE(fs::exists(out / "Сказка/Кадры/A1/диалог.ini"));
+  EXPECT_TRUE(out.ReadBytes("Сказка/Запуск игры.desktop").find("\nName=Сказка\n") !=
+              std::string::npos);
 }
 
 TEST_F(EditorShellTest, AFailedBuildIsToldAndTheWindowStays) {
@@ -310,6 +350,11 @@ TEST_F(EditorShellTest, AFailedBuildIsToldAndTheWindowStays) {
   EXPECT_FALSE(build.building());
   ASSERT_EQ(dialogs.boxes.size(), 1);
   EXPECT_TRUE(dialogs.boxes.front().contains("сборка"));
+  // A path that is not a full one builds nothing.
+  emit build.buildRequested(QStringLiteral("Игры/сборка"));
+  EXPECT_FALSE(app->game_build_controller().running());
+  ASSERT_EQ(dialogs.boxes.size(), 2);
+  EXPECT_TRUE(dialogs.boxes.back().contains("полный путь"));
   EXPECT_FALSE(fs::exists(fixture.folder / "Игры/Сказка/сборка"));
 }
 
