@@ -13,21 +13,28 @@
 namespace editor {
 
 class AboutWindow;
+class ActionsController;
 class BuildExeWindow;
 class Dialogs;
 class EditorMainWindow;
 class FrameContentView;
 class FrameLoader;
+class FrameMediaEditing;
 class FrameTreeController;
 class FrameWindow;
 class GameBuildController;
 class MessageWindow;
 class Messenger;
 class PictureManagerWindow;
+class TextEditing;
+class TextEditorWindow;
 class ProjectManagerController;
 class ProjectManagerWindow;
 class ProjectView;
+class RandomListWindow;
+class StoryCheckWindow;
 class TestRunController;
+class VariablesManagerWindow;
 class Workspace;
 
 // Builds the editor's windows and ties them to the documents: windows report
@@ -49,8 +56,14 @@ class EditorApplication : public QObject {
   FrameWindow& frame_window() { return *frame_window_; }
   MessageWindow& message_window() { return *message_window_; }
   PictureManagerWindow& picture_manager() { return *picture_manager_; }
+  TextEditorWindow& text_editor() { return *text_editor_; }
+  TextEditing& text_editing() { return *text_editing_; }
+  FrameMediaEditing& frame_media_editing() { return *frame_media_editing_; }
   ProjectManagerWindow& project_manager() { return *project_manager_; }
   AboutWindow& about_window() { return *about_window_; }
+  VariablesManagerWindow& variables_manager() { return *variables_manager_; }
+  RandomListWindow& random_list() { return *random_list_; }
+  StoryCheckWindow& story_check() { return *story_check_; }
   FrameLoader& frame_loader() { return *frame_loader_; }
   BuildExeWindow& build_window() { return *build_window_; }
   FrameTreeController& frame_tree_controller() { return *frame_tree_controller_; }
@@ -77,6 +90,7 @@ class EditorApplication : public QObject {
 
  private:
   void ConnectMenus();
+  void ConnectContentWindows();
   void ConnectWorkspace();
   void OnProjectOpened();
   void OnProjectClosed();
@@ -102,11 +116,18 @@ class EditorApplication : public QObject {
   std::unique_ptr<BuildExeWindow> build_window_;
   std::unique_ptr<MessageWindow> message_window_;
   std::unique_ptr<FrameWindow> frame_window_;
+  std::unique_ptr<VariablesManagerWindow> variables_manager_;
+  std::unique_ptr<RandomListWindow> random_list_;
+  std::unique_ptr<StoryCheckWindow> story_check_;
+  std::unique_ptr<TextEditorWindow> text_editor_;
   // What ties the windows to the documents.
+  std::unique_ptr<TextEditing> text_editing_;
+  std::unique_ptr<FrameMediaEditing> frame_media_editing_;
   std::vector<FrameContentView*> frame_views_;
   std::vector<ProjectView*> project_views_;
   std::unique_ptr<FrameLoader> frame_loader_;
   std::unique_ptr<ProjectManagerController> project_manager_controller_;
+  std::unique_ptr<ActionsController> actions_controller_;
   std::unique_ptr<FrameTreeController> frame_tree_controller_;
   std::unique_ptr<TestRunController> test_run_controller_;
   std::unique_ptr<GameBuildController> game_build_controller_;

@@ -122,6 +122,7 @@ void EditorMainWindow::BuildMenus() {
   QMenu* project = menuBar()->addMenu(QStringLiteral("Проект"));
   menu_.project_settings = AddItem(project, "Настройки", "ProjectSettings");
   menu_.test_game = AddItem(project, "Тест игры", "TestGame");
+  menu_.check_game = AddItem(project, "Проверить игру", "CheckGame");
 
   QMenu* program = menuBar()->addMenu(QStringLiteral("Программа"));
   menu_.editor_settings = AddItem(program, "Настройка", "EditorSettings");
@@ -169,8 +170,8 @@ void EditorMainWindow::BuildWorkArea(const gamedata::ColourResolver& colours) {
   tree_column->addWidget(buttons);
   row->addWidget(tree_side_, 1);
 
-  panels_[static_cast<std::size_t>(PanelId::kFrame)] = new KadrPanel(work_area_);
-  panels_[static_cast<std::size_t>(PanelId::kText)] = new TextPanel(work_area_);
+  panels_[static_cast<std::size_t>(PanelId::kFrame)] = new KadrPanel(colours, work_area_);
+  panels_[static_cast<std::size_t>(PanelId::kText)] = new TextPanel(colours, work_area_);
   panels_[static_cast<std::size_t>(PanelId::kActions)] = new ActionsPanel(work_area_);
   panels_[static_cast<std::size_t>(PanelId::kObjects)] = new ObjectsPanel(work_area_);
   for (const PanelId id : kPanelOrder) {
@@ -190,7 +191,6 @@ void EditorMainWindow::BuildWorkArea(const gamedata::ColourResolver& colours) {
   collapse_bar_ = bar;
   column->addWidget(bar);
   setCentralWidget(central);
-  (void)colours;
 }
 
 void EditorMainWindow::BuildTray() {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <set>
 
+#include "frame_tree_items.h"
+
 namespace editor {
 
 FrameTreeView::FrameTreeView(QWidget* parent) : QTreeWidget(parent) {
@@ -33,20 +35,7 @@ void FrameTreeView::SetTree(const FrameTree& tree) {
       folded.insert(item->text(0));
     }
   }
-  clear();
-  items_.clear();
-  items_.reserve(static_cast<std::size_t>(tree.size()));
-  std::vector<QTreeWidgetItem*> parents;  // the last item of each depth
-  for (const FrameTreeItem& entry : tree.items()) {
-    const std::size_t depth =
-        std::min(static_cast<std::size_t>(std::max(entry.depth, 1)), parents.size() + 1);
-    parents.resize(depth - 1);
-    auto* item = parents.empty() ? new QTreeWidgetItem(this) : new QTreeWidgetItem(parents.back());
-    item->setText(0, QString::fromStdString(entry.name));
-    parents.push_back(item);
-    items_.push_back(item);
-  }
-  expandAll();
+  items_ = FillFrameTree(*this, tree);
   for (QTreeWidgetItem* item : items_) {
     if (folded.count(item->text(0)) > 0) {
       item->setExpanded(false);

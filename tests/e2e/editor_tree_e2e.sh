@@ -50,14 +50,9 @@ wait_file() {
 to_river=$(line_of "$(action Пролог ответ1)")
 to_forest=$(line_of "$(action Пролог ответ2)")
 
-# "Файл" -> "Открыть проект": the demo is the first row; "Выбрать", then Yes.
-menu 1 2
-manager=$(editor_wait_window "^Менеджер проектов$")
-editor_click "$manager" 60 8
-editor_click "$manager" 50 436
-editor_confirm yes
+# The demo project is the first row of the project manager.
+editor_open_project 0 "Старая мельница" >/dev/null
 title="^Старая мельница -:- Версия 1\.1$"
-editor_wait_window "$title" >/dev/null
 echo "opened: Старая мельница"
 
 # The prologue is selected: a new frame comes after it and its subframe.

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace editor::audio_slots {
+
+// The editor's preview slots on its one audio output; each window that plays
+// sounds takes numbers of its own here.
+inline constexpr int kFrameMusic = 1;  // "Музыка фона" of the "Кадр" panel, looped
+inline constexpr int kFrameSound = 2;  // "Проиграть звук" of the "Кадр" panel, once
+
+}  // namespace editor::audio_slots
