@@ -47,6 +47,8 @@ class EditorCommand : public QUndoCommand {
  protected:
   virtual gamedata::Status Undo() = 0;
   virtual gamedata::Status Redo() = 0;
+  // Names the frame to show after this undo or redo, where the two differ.
+  void SetShownFrame(std::string frame) { scope_.frame = std::move(frame); }
 
  private:
   ChangeScope scope_;

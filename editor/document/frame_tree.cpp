@@ -110,4 +110,37 @@ std::optional<int> FrameTree::Parent(int index) const {
   return std::nullopt;
 }
 
+FrameTree::Place FrameTree::NewFramePlace(int selected) const {
+  if (selected < 0 || selected >= size()) {
+    return Place{size(), 1};
+  }
+  return Place{SubtreeEnd(selected), item(selected).depth};
+}
+
+FrameTree::Place FrameTree::NewSubframePlace(int selected) const {
+  return Place{SubtreeEnd(selected), item(selected).depth + 1};
+}
+
+int FrameTree::SelectionAfterRemoving(int index) const {
+  const int end = SubtreeEnd(index);
+  const int depth = item(index).depth;
+  if (end < size() && item(end).depth == depth) {
+    return index;
+  }
+  for (int i = index - 1; i >= 0; --i) {
+    if (item(i).depth <= depth) {
+      return i;
+    }
+  }
+  return size() - (end - index) > 0 ? 0 : -1;
+}
+
+void FrameTree::Insert(const Place& place, std::string name) {
+  items_.insert(items_.begin() + place.index, FrameTreeItem{std::move(name), place.depth});
+}
+
+void FrameTree::RemoveSubtree(int index) {
+  items_.erase(items_.begin() + index, items_.begin() + SubtreeEnd(index));
+}
+
 }  // namespace editor

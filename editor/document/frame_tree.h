@@ -58,6 +58,30 @@ class FrameTree {
   // The item that `index` hangs under, or nothing for a top-level item.
   std::optional<int> Parent(int index) const;
 
+  // Where a new item goes: its index in pre-order and its depth.
+  struct Place {
+    int index = 0;
+    int depth = 1;
+    friend bool operator==(const Place& a, const Place& b) {
+      return a.index == b.index && a.depth == b.depth;
+    }
+  };
+  // A new frame lands directly after the selected item and all its
+  // subframes, at the selected item's depth; with nothing selected, at the
+  // end of the top level.
+  Place NewFramePlace(int selected) const;
+  // A new subframe becomes the last child of the selected item.
+  Place NewSubframePlace(int selected) const;
+  // The item that the tree selects once the subtree of `index` is gone,
+  // as an index of the tree after the removal: the next sibling that moves
+  // into its row, else the previous sibling, else the parent; -1 when the
+  // tree is left empty.
+  int SelectionAfterRemoving(int index) const;
+
+  void Insert(const Place& place, std::string name);
+  // Removes the item and everything under it.
+  void RemoveSubtree(int index);
+
   friend bool operator==(const FrameTree& a, const FrameTree& b) { return a.items_ == b.items_; }
 
  private:

@@ -34,6 +34,12 @@ inline constexpr std::string_view kHelpPage = "Справка\\index.html";
 inline constexpr std::string_view kKeptAsideFolder = "Системная\\Удалённые кадры";
 }  // namespace install_names
 
+// A file that a new project or frame receives from the installation.
+struct TemplateCopy {
+  std::string_view source;       // in the installation, in the format's spelling
+  std::string_view destination;  // in the new folder
+};
+
 // `EditorDir`: the folder of an editor installation, holding its templates,
 // its preferences, the project list and the projects' game folders.
 class Installation {

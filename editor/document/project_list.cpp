@@ -17,11 +17,6 @@ using gamedata::Status;
 
 namespace {
 
-struct TemplateCopy {
-  std::string_view source;       // in the installation
-  std::string_view destination;  // in the game folder
-};
-
 // In the order they are copied.
 constexpr std::array<TemplateCopy, 14> kProjectFiles = {{
     {install_names::kEmptyPlaceholder, "Кадры.txt"},

@@ -64,6 +64,19 @@ void Workspace::CloseProject() {
   emit projectClosed();
 }
 
+Status Workspace::SaveFrameList() const {
+  return project_ ? project_->tree().Save(project_->frame_list_path()) : Status::Ok();
+}
+
+void Workspace::AdoptTree(FrameTree tree, int select) {
+  if (!project_) {
+    return;
+  }
+  project_->tree() = std::move(tree);
+  emit frameTreeChanged();
+  SelectFrame(select);
+}
+
 void Workspace::SelectFrame(int index) {
   if (!project_ || index < 0 || index >= project_->tree().size()) {
     state_.selected_frame = -1;

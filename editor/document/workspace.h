@@ -52,6 +52,12 @@ class Workspace : public QObject {
   Project& project() { return *project_; }
   const Project& project() const { return *project_; }
 
+  // `SaveFrameList`: writes the tree to "Кадры.txt" again; with no project
+  // open it writes nothing.
+  gamedata::Status SaveFrameList() const;
+  // Takes the tree that a tree command has written and selects `select`.
+  void AdoptTree(FrameTree tree, int select);
+
   // The selected frame (-1: none); selecting sets `SelectedFramePath`.
   void SelectFrame(int index);
   int selected_frame() const { return state_.selected_frame; }

@@ -7,13 +7,16 @@
 #include "about_window.h"
 #include "actions_controller.h"
 #include "actions_panel.h"
+#include "build_exe_window.h"
 #include "dialogs.h"
 #include "editor_main_window.h"
 #include "frame_loader.h"
 #include "frame_media_editing.h"
 #include "frame_stage.h"
+#include "frame_tree_controller.h"
 #include "frame_tree_view.h"
 #include "frame_window.h"
+#include "game_build_controller.h"
 #include "kadr_panel.h"
 #include "message_window.h"
 #include "messages.h"
@@ -26,6 +29,7 @@
 #include "random_list_window.h"
 #include "spell_checker.h"
 #include "story_check_window.h"
+#include "test_run_controller.h"
 #include "text_editing.h"
 #include "text_editor_window.h"
 #include "text_panel.h"
@@ -55,6 +59,7 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   project_manager_ = std::make_unique<ProjectManagerWindow>(main_window_.get());
   about_window_ = std::make_unique<AboutWindow>(main_window_.get());
   picture_manager_ = std::make_unique<PictureManagerWindow>(main_window_.get());
+  build_window_ = std::make_unique<BuildExeWindow>(main_window_.get());
   message_window_ = std::make_unique<MessageWindow>(main_window_.get());
   frame_window_ = std::make_unique<FrameWindow>();
   variables_manager_ = std::make_unique<VariablesManagerWindow>(workspace_, *message_window_,
@@ -86,6 +91,16 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   actions_controller_ = std::make_unique<ActionsController>(
       workspace_, main_window_->actions_panel(), *random_list_, *message_window_);
   AddProjectView(main_window_->actions_panel());
+  frame_tree_controller_ = std::make_unique<FrameTreeController>(
+      workspace_, *main_window_, messenger(), *dialogs_, [this] { ShowFrameWindow(); },
+      [this] {
+        ClearFramePreview();
+        frame_window_->hide();
+      });
+  test_run_controller_ =
+      std::make_unique<TestRunController>(workspace_, *main_window_, *frame_window_, messenger());
+  game_build_controller_ = std::make_unique<GameBuildController>(
+      workspace_, *main_window_, *build_window_, messenger(), *dialogs_);
   const QUrl help = help_page();
   QUrl about = help;
   about.setFragment(QStringLiteral("about"));
@@ -132,15 +147,6 @@ void EditorApplication::ConnectMenus() {
           &EditorApplication::AskToLeave);
   connect(main_window_.get(), &EditorMainWindow::trayClicked, this,
           &EditorApplication::RestoreFromTray);
-  connect(menu.frame.show_frame_window, &QAction::triggered, this, [this] {
-    if (main_window_->frame_tree().selected_index() < 0) {
-      messenger().ShowMessage(std::string(messages::kNoFrameSelected));
-      return;
-    }
-    ShowFrameWindow();
-  });
-  connect(main_window_->tree_menu().show_frame_window, &QAction::triggered, this,
-          &EditorApplication::ShowFrameWindow);
   connect(menu.help, &QAction::triggered, this, &EditorApplication::OpenHelp);
   connect(menu.about, &QAction::triggered, this, &EditorApplication::ShowAbout);
   connect(about_window_.get(), &AboutWindow::linkActivated, this, &EditorApplication::OpenAddress);

@@ -14,12 +14,15 @@ namespace editor {
 
 class AboutWindow;
 class ActionsController;
+class BuildExeWindow;
 class Dialogs;
 class EditorMainWindow;
 class FrameContentView;
 class FrameLoader;
 class FrameMediaEditing;
+class FrameTreeController;
 class FrameWindow;
+class GameBuildController;
 class MessageWindow;
 class Messenger;
 class PictureManagerWindow;
@@ -30,6 +33,7 @@ class ProjectManagerWindow;
 class ProjectView;
 class RandomListWindow;
 class StoryCheckWindow;
+class TestRunController;
 class VariablesManagerWindow;
 class Workspace;
 
@@ -61,6 +65,10 @@ class EditorApplication : public QObject {
   RandomListWindow& random_list() { return *random_list_; }
   StoryCheckWindow& story_check() { return *story_check_; }
   FrameLoader& frame_loader() { return *frame_loader_; }
+  BuildExeWindow& build_window() { return *build_window_; }
+  FrameTreeController& frame_tree_controller() { return *frame_tree_controller_; }
+  TestRunController& test_run_controller() { return *test_run_controller_; }
+  GameBuildController& game_build_controller() { return *game_build_controller_; }
   Messenger& messenger();
   Dialogs& dialogs() { return *dialogs_; }
   const gamedata::ColourResolver& colours() const { return colours_; }
@@ -105,6 +113,7 @@ class EditorApplication : public QObject {
   std::unique_ptr<ProjectManagerWindow> project_manager_;
   std::unique_ptr<AboutWindow> about_window_;
   std::unique_ptr<PictureManagerWindow> picture_manager_;
+  std::unique_ptr<BuildExeWindow> build_window_;
   std::unique_ptr<MessageWindow> message_window_;
   std::unique_ptr<FrameWindow> frame_window_;
   std::unique_ptr<VariablesManagerWindow> variables_manager_;
@@ -119,6 +128,9 @@ class EditorApplication : public QObject {
   std::unique_ptr<FrameLoader> frame_loader_;
   std::unique_ptr<ProjectManagerController> project_manager_controller_;
   std::unique_ptr<ActionsController> actions_controller_;
+  std::unique_ptr<FrameTreeController> frame_tree_controller_;
+  std::unique_ptr<TestRunController> test_run_controller_;
+  std::unique_ptr<GameBuildController> game_build_controller_;
   // The frame window takes its kept placement when it is first shown.
   bool frame_window_placed_ = false;
 };

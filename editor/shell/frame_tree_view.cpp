@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <set>
 
 #include "frame_tree_items.h"
 
@@ -27,7 +28,19 @@ FrameTreeView::FrameTreeView(QWidget* parent) : QTreeWidget(parent) {
 
 void FrameTreeView::SetTree(const FrameTree& tree) {
   const QSignalBlocker blocker(this);
+  // Frames the author folded stay folded when the tree changes.
+  std::set<QString> folded;
+  for (QTreeWidgetItem* item : items_) {
+    if (item->childCount() > 0 && !item->isExpanded()) {
+      folded.insert(item->text(0));
+    }
+  }
   items_ = FillFrameTree(*this, tree);
+  for (QTreeWidgetItem* item : items_) {
+    if (folded.count(item->text(0)) > 0) {
+      item->setExpanded(false);
+    }
+  }
 }
 
 void FrameTreeView::Clear() {
@@ -43,7 +56,17 @@ int FrameTreeView::selected_index() const {
 
 void FrameTreeView::SelectIndex(int index) {
   const QSignalBlocker blocker(this);
-  setCurrentItem(item_at(index));
+  QTreeWidgetItem* item = item_at(index);
+  // The selected frame is always in sight, a new subframe of a folded frame
+  // included.
+  for (QTreeWidgetItem* up = item != nullptr ? item->parent() : nullptr; up != nullptr;
+       up = up->parent()) {
+    up->setExpanded(true);
+  }
+  setCurrentItem(item);
+  if (item != nullptr) {
+    scrollToItem(item);
+  }
 }
 
 QTreeWidgetItem* FrameTreeView::item_at(int index) const {

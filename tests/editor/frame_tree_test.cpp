@@ -58,5 +58,79 @@ TEST(FrameTreeShape, SubtreesAndParents) {
   EXPECT_FALSE(tree.Find("a2").has_value());
 }
 
+FrameTree Outline(std::initializer_list<std::pair<const char*, int>> items) {
+  std::vector<FrameTreeItem> list;
+  for (const auto& [name, depth] : items) {
+    list.push_back({name, depth});
+  }
+  return FrameTree(std::move(list));
+}
+
+// A, A1 and A2 under A, then B.
+const FrameTree kExample = Outline({{"A", 1}, {"A1", 2}, {"A2", 2}, {"B", 1}});
+
+struct PlaceCase {
+  const char* what;
+  FrameTree tree;
+  int selected;
+  FrameTree::Place frame;     // "Новый кадр"
+  FrameTree::Place subframe;  // "Новый подкадр" (unused with nothing selected)
+};
+
+TEST(FrameTreePlacement, NewFramesLandAfterTheSelectedSubtreeAndSubframesUnderIt) {
+  const std::vector<PlaceCase> cases = {
+      {"the first frame of an empty tree", FrameTree(), -1, {0, 1}, {}},
+      {"a second frame after the first", Outline({{"A", 1}}), 0, {1, 1}, {1, 2}},
+      {"after A and its subframes", kExample, 0, {3, 1}, {3, 2}},
+      {"a subframe of A between A1 and A2", kExample, 1, {2, 2}, {2, 3}},
+      {"after the last child", kExample, 2, {3, 2}, {3, 3}},
+      {"after the last item", kExample, 3, {4, 1}, {4, 2}},
+      {"nothing selected: the end of the top level", kExample, -1, {4, 1}, {}},
+      // A1 is the last child of A and has its own subframe: the new frame
+      // stays under A rather than joining B's subframes.
+      {"after a deeper subtree, under the same parent",
+       Outline({{"A", 1}, {"A1", 2}, {"A1a", 3}, {"B", 1}, {"B1", 2}}),
+       1,
+       {3, 2},
+       {3, 3}},
+  };
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.tree.NewFramePlace(c.selected), c.frame);
+    if (c.selected >= 0) {
+      EXPECT_EQ(c.tree.NewSubframePlace(c.selected), c.subframe);
+    }
+  }
+}
+
+TEST(FrameTreePlacement, InsertAndRemoveSubtree) {
+  FrameTree tree = kExample;
+  tree.Insert(tree.NewFramePlace(0), "C");
+  EXPECT_EQ(tree.Lines(), (std::vector<std::string>{"A", "\tA1", "\tA2", "C", "B"}));
+  tree.RemoveSubtree(0);
+  EXPECT_EQ(tree.Lines(), (std::vector<std::string>{"C", "B"}));
+}
+
+TEST(FrameTreePlacement, SelectionAfterRemovingFollowsTheOutline) {
+  struct Case {
+    const char* what;
+    FrameTree tree;
+    int removed;
+    int selected;  // index in the tree after the removal
+  };
+  const std::vector<Case> cases = {
+      {"the next sibling moves into the row", kExample, 1, 1},
+      {"the new last child", kExample, 2, 1},
+      {"a top-level frame with subframes: the next frame", kExample, 0, 0},
+      {"the last top-level frame: the one before", kExample, 3, 0},
+      {"an only child: its parent", Outline({{"A", 1}, {"A1", 2}, {"B", 1}}), 1, 0},
+      {"the only frame: nothing", Outline({{"A", 1}, {"A1", 2}}), 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.tree.SelectionAfterRemoving(c.removed), c.selected);
+  }
+}
+
 }  // namespace
 }  // namespace editor

@@ -1,0 +1,25 @@
+#include "frame_name_rule.h"
+
+#include "gamedata/cp1251.h"
+#include "messages.h"
+#include "names.h"
+
+namespace editor {
+
+namespace {
+
+bool FitsWindows1251(std::string_view name) {
+  return gamedata::Cp1251ToUtf8(gamedata::Utf8ToCp1251(name)) == name;
+}
+
+}  // namespace
+
+gamedata::Status CheckFrameName(const FrameTree& tree, std::string_view name, FrameNaming naming) {
+  const bool refused = tree.Find(name).has_value() || !IsPlainFolderName(name) ||
+                       !FitsWindows1251(name) ||
+                       (naming == FrameNaming::kNew && name.find('-') != std::string_view::npos);
+  return refused ? gamedata::Status::Error(std::string(messages::kBadFrameName))
+                 : gamedata::Status::Ok();
+}
+
+}  // namespace editor

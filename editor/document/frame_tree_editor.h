@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "gamedata/status.h"
+#include "kept_aside.h"
+
+namespace editor {
+
+class Workspace;
+
+// The frame tree's commands on the open project: new frame, new subframe,
+// delete and rename. Each is one command on the workspace's undo stack that
+// writes the frame folders, "Кадры.txt" and every link that must follow at
+// once; when it succeeds the workspace shows the new tree and selects the
+// frame the command leaves selected. A refused name or a failure changes
+// nothing and comes back as the message to show.
+class FrameTreeEditor {
+ public:
+  explicit FrameTreeEditor(Workspace& workspace);
+
+  // Directly after the selected frame and its subframes, at its depth.
+  gamedata::Status NewFrame(const std::string& name);
+  // The last child of the selected frame.
+  gamedata::Status NewSubframe(const std::string& name);
+  // The selected frame with its subframes; `cleared` counts the links of the
+  // other frames that led to them and now lead nowhere.
+  gamedata::Status DeleteSelected(int* cleared = nullptr);
+  gamedata::Status RenameSelected(const std::string& name);
+
+ private:
+  gamedata::Status Insert(int place_index, int place_depth, const std::string& name,
+                          const QString& text);
+
+  Workspace& workspace_;
+  KeptAside kept_aside_;
+};
+
+// What the author is told after a deletion cleared `count` links.
+std::string LinksClearedMessage(int count);
+
+}  // namespace editor

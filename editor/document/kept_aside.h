@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLockFile>
+
+#include <filesystem>
+#include <memory>
+
+#include "gamedata/status.h"
+
+namespace editor {
+
+// Where frame folders wait, outside every game, while an undo may still want
+// them back: a folder per editor session inside the installation, removed
+// when the session ends. Sessions that an editor left behind without ending
+// cleanly are removed when the next one starts.
+class KeptAside {
+ public:
+  explicit KeptAside(std::filesystem::path root);
+  ~KeptAside();
+  KeptAside(const KeptAside&) = delete;
+  KeptAside& operator=(const KeptAside&) = delete;
+
+  // A fresh place for one folder; it does not exist yet, its parent does.
+  gamedata::Status NewPlace(std::filesystem::path* place);
+
+ private:
+  gamedata::Status OpenSession();
+  void RemoveAbandonedSessions() const;
+
+  std::filesystem::path root_;
+  std::filesystem::path session_;
+  std::unique_ptr<QLockFile> lock_;
+  int next_place_ = 0;
+};
+
+// Moves a folder to a place that does not exist yet, by renaming it, or by
+// copying and deleting it when the place lies on another file system.
+gamedata::Status MoveFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace editor

@@ -1,0 +1,129 @@
+#include "game_build_controller.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QThread>
+#include <QUrl>
+
+#include "build_exe_window.h"
+#include "dialogs.h"
+#include "editor_main_window.h"
+#include "game_build.h"
+#include "messages.h"
+#include "messenger.h"
+#include "qt_support.h"
+#include "workspace.h"
+
+namespace editor {
+
+namespace fs = std::filesystem;
+using gamedata::Status;
+
+namespace {
+
+// Progress is shown at most this often; the copy reports every file.
+constexpr std::chrono::milliseconds kReportInterval(50);
+
+fs::path HomeFolder() {
+  return QDir::homePath().toStdString();
+}
+
+}  // namespace
+
+GameBuildController::GameBuildController(Workspace& workspace, EditorMainWindow& main_window,
+                                         BuildExeWindow& window, Messenger& messenger,
+                                         Dialogs& dialogs, QObject* parent)
+    : QObject(parent),
+      workspace_(workspace),
+      window_(window),
+      messenger_(messenger),
+      dialogs_(dialogs),
+      open_([](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); }) {
+  connect(main_window.menu().build_game, &QAction::triggered, this,
+          &GameBuildController::OpenWindow);
+  connect(&window_, &BuildExeWindow::buildRequested, this, &GameBuildController::BuildGame);
+  connect(&window_, &BuildExeWindow::cancelRequested, this, &GameBuildController::CancelBuild);
+}
+
+GameBuildController::~GameBuildController() {
+  if (worker_) {
+    cancel_ = true;
+    worker_->wait();
+  }
+}
+
+void GameBuildController::OpenWindow() {
+  if (running()) {
+    window_.show();
+    window_.raise();
+    return;
+  }
+  if (!workspace_.has_project()) {
+    messenger_.ShowMessage(std::string(messages::kNoProjectOpen));
+    return;
+  }
+  const fs::path proposal = DefaultBuildTarget(HomeFolder(), workspace_.project().name());
+  window_.ShowIntro(stage::ToQString(proposal) + QLatin1Char('/'));
+}
+
+void GameBuildController::BuildGame(const QString& typed_target) {
+  if (running() || !workspace_.has_project()) {
+    return;
+  }
+  fs::path target;
+  if (Status parsed = ParseBuildTarget(typed_target.toStdString(), HomeFolder(), &target);
+      !parsed.ok()) {
+    dialogs_.Inform(&window_, QString::fromStdString(parsed.message()));
+    return;
+  }
+  const Installation& installation = workspace_.installation();
+  BuildSource source;
+  source.game_folder = workspace_.project().folder();
+  source.game_name = workspace_.project().name();
+  source.player = installation.Path(install_names::kPlayer);
+  source.qt_plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString();
+  source.projects_folder = installation.games_folder();
+  target_ = target;
+  typed_target_ = typed_target;
+  cancel_ = false;
+  last_report_ = {};
+  window_.ShowBuilding();
+
+  const auto report = [this](const BuildProgress& progress) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_report_ < kReportInterval && progress.files_done < progress.files_total) {
+      return;
+    }
+    last_report_ = now;
+    QMetaObject::invokeMethod(
+        this, [this, progress] { window_.ShowProgress(progress); }, Qt::QueuedConnection);
+  };
+  worker_.reset(QThread::create([this, source, target, report] {
+    result_ = BuildGameFolder(source, target, report, cancel_);
+  }));
+  connect(worker_.get(), &QThread::finished, this, &GameBuildController::OnFinished,
+          Qt::QueuedConnection);
+  worker_->start();
+}
+
+void GameBuildController::OnFinished() {
+  worker_->wait();
+  worker_.reset();
+  const bool succeeded = result_.ok();
+  if (succeeded) {
+    window_.hide();
+    open_(stage::ToQString(target_));
+  } else {
+    const bool shown = window_.isVisible();
+    window_.ShowIntro(typed_target_);
+    if (!shown) {
+      window_.hide();
+    }
+    dialogs_.Inform(&window_, QString::fromStdString(result_.message()));
+  }
+  emit buildFinished(succeeded);
+}
+
+}  // namespace editor

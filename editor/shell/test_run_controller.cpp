@@ -1,0 +1,62 @@
+#include "test_run_controller.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "editor_main_window.h"
+#include "frame_window.h"
+#include "gamedata/game_folder.h"
+#include "messages.h"
+#include "messenger.h"
+#include "qt_support.h"
+#include "workspace.h"
+
+namespace editor {
+
+TestRunController::TestRunController(Workspace& workspace, EditorMainWindow& main_window,
+                                     FrameWindow& frame_window, Messenger& messenger,
+                                     QObject* parent)
+    : QObject(parent),
+      workspace_(workspace),
+      main_window_(main_window),
+      frame_window_(frame_window),
+      messenger_(messenger),
+      start_([](const QString& program, const QString& folder) {
+        return QProcess::startDetached(program, {}, folder);
+      }) {
+  connect(main_window_.menu().test_game, &QAction::triggered, this,
+          &TestRunController::TestRunGame);
+}
+
+void TestRunController::TestRunGame() {
+  if (!workspace_.has_project() || workspace_.project().tree().empty()) {
+    messenger_.ShowMessage(std::string(messages::kNoFrames));
+    return;
+  }
+  const Project& project = workspace_.project();
+  const QString player = stage::ToQString(project.Path(gamedata::names::kPlayerExecutable));
+  const QString folder = stage::ToQString(project.folder());
+  // Nothing is hidden for a player that cannot start: the author must see why.
+  const QFileInfo player_file(player);
+  if (!player_file.isFile() || !player_file.isExecutable()) {
+    messenger_.ShowMessage(
+        "В папке проекта нет проигрывателя «Запуск игры.exe», который можно запустить.");
+    return;
+  }
+  if (const gamedata::Status saved = workspace_.SaveFrameList(); !saved.ok()) {
+    messenger_.ShowMessage(saved.message());
+    return;
+  }
+  (void)SaveWindowPlacement(workspace_.installation().preferences(), PlacedWindow::kMainWindow,
+                            main_window_.placement());
+  frame_window_.close();
+  main_window_.HideIntoTray();
+  if (!start_(player, folder)) {
+    main_window_.showNormal();
+    main_window_.raise();
+    messenger_.ShowMessage("Не удалось запустить проигрыватель «Запуск игры.exe».");
+  }
+}
+
+}  // namespace editor
