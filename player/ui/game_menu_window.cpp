@@ -4,49 +4,25 @@
 #include <QLabel>
 
 #include "game_screen.h"
-#include "gamedata/game_folder.h"
 #include "hover_label.h"
-#include "menu_button_pictures.h"
 #include "picture_file.h"
-#include "picture_view.h"
 #include "qt_support.h"
 
 namespace player {
 
-using stage::ClassicFont;
-using stage::HoverLabel;
-using stage::PictureView;
-using stage::RoundHalfEven;
-using stage::SetWindowColour;
-using stage::ToQColor;
-
 namespace {
 
-struct ItemDesign {
-  const char* picture_name;
-  const char* click_name;
-  std::string_view file;
-  const char* caption;
-  int top;
-};
+// The click areas' names: the pictures' transparent twins.
+constexpr std::array<const char*, GameMenuWindow::kItemCount> kClickAreaNames = {
+    "Label6", "Label1", "Label2", "Label3", "Label4"};
 
-// In menu order; the click areas are the pictures' transparent twins.
-const std::array<ItemDesign, GameMenuWindow::kItemCount> kItems = {{
-    {"Image6", "Label6", gamedata::names::kMenuContinue, "Продолжить", 384},
-    {"Image2", "Label1", gamedata::names::kMenuNewGame, "Новая игра", 424},
-    {"Image5", "Label2", gamedata::names::kMenuSave, "Сохранить", 464},
-    {"Image3", "Label3", gamedata::names::kMenuLoad, "Загрузить", 504},
-    {"Image4", "Label4", gamedata::names::kMenuExit, "Выход", 544},
-}};
-
-QImage MenuPicture(const gamedata::GameFolder& folder, const ItemDesign& item) {
-  if (const auto path = folder.Resolve(item.file); path && gamedata::MediaFileSize(*path) >= 0) {
-    QImage picture = imaging::LoadPicture(*path);
-    if (!picture.isNull()) {
-      return picture;
-    }
+// A missing or unreadable file is a null picture: the item keeps its
+// built-in button.
+QImage MenuPicture(const gamedata::GameFolder& folder, std::string_view file) {
+  if (const auto path = folder.Resolve(file); path && gamedata::MediaFileSize(*path) >= 0) {
+    return imaging::LoadPicture(*path);
   }
-  return BuiltInMenuButton(QString::fromUtf8(item.caption));
+  return QImage();
 }
 
 }  // namespace
@@ -57,58 +33,33 @@ GameMenuWindow::GameMenuWindow(const gamedata::GameFolder& folder,
     : QWidget(parent, kGameScreenFlags) {
   setObjectName(QStringLiteral("GameMenuWindow"));
   setWindowTitle(QStringLiteral("Меню игры"));
-  SetWindowColour(*this, Qt::black);
+  stage::SetWindowColour(*this, Qt::black);
 
-  background_ = new PictureView(this);
-  background_->setObjectName(QStringLiteral("Image1"));
-  background_->setGeometry(kGameScreen);
-  background_->SetBackgroundColour(ToQColor(settings.background_colour, colours));
-  if (const auto path = folder.Resolve(gamedata::names::kMenuBackground)) {
-    background_->SetPicture(imaging::LoadPicture(*path));
+  stage_ = new stage::GameMenuStage(this);
+  stage_->setGeometry(kGameScreen);
+  stage_->SetBackground(MenuPicture(folder, gamedata::names::kMenuBackground),
+                        stage::ToQColor(settings.background_colour, colours));
+  for (int i = 0; i < kItemCount; ++i) {
+    const auto item = static_cast<stage::MenuItem>(i);
+    stage_->SetItemPicture(item, MenuPicture(folder, stage::MenuItems()[item].file));
+    stage_->click_area(item)->setObjectName(QString::fromLatin1(kClickAreaNames[i]));
   }
+  stage_->points()->setObjectName(QStringLiteral("Label5"));
+  stage_->SetPoints(QString(), stage::ToQColor(settings.points_colour, colours),
+                    settings.points_in_menu);
+  connect(stage_, &stage::GameMenuStage::hovered, this, &GameMenuWindow::hovered);
+  connect(stage_, &stage::GameMenuStage::itemClicked, this, &GameMenuWindow::itemClicked);
 
-  points_ = new HoverLabel(background_);
-  points_->setObjectName(QStringLiteral("Label5"));
-  points_->setFont(ClassicFont(13, true));
-  points_->move(8, 8);
-  points_->SetTextColour(ToQColor(settings.points_colour, colours));
-  points_->setVisible(settings.points_in_menu);
-  connect(points_, &HoverLabel::entered, this, &GameMenuWindow::hovered);
-
-  for (std::size_t i = 0; i < kItems.size(); ++i) {
-    const ItemDesign& design = kItems[i];
-    const QImage image = MenuPicture(folder, design);
-    // Centred in the 800-pixel picture, halves going to the even neighbour.
-    const int left = RoundHalfEven(kGameScreen.width() / 2.0 - image.width() / 2.0);
-    const QRect bounds(left, design.top, image.width(), image.height());
-
-    auto* picture = new QLabel(background_);
-    picture->setObjectName(QString::fromLatin1(design.picture_name));
-    picture->setPixmap(QPixmap::fromImage(image));
-    picture->setGeometry(bounds);
-    pictures_[i] = picture;
-
-    auto* area = new HoverLabel(background_);
-    area->setObjectName(QString::fromLatin1(design.click_name));
-    area->setGeometry(bounds);
-    area->setCursor(Qt::PointingHandCursor);
-    connect(area, &HoverLabel::entered, this, &GameMenuWindow::hovered);
-    connect(area, &HoverLabel::clicked, this, [this, i] { emit itemClicked(static_cast<int>(i)); });
-    click_areas_[i] = area;
-  }
-  points_->raise();
   SetContinueVisible(false);
   setGeometry(kGameScreen);
 }
 
 void GameMenuWindow::SetContinueVisible(bool visible) {
-  pictures_[kContinue]->setVisible(visible);
-  click_areas_[kContinue]->setVisible(visible);
+  stage_->SetItemVisible(stage::kMenuContinue, visible);
 }
 
 void GameMenuWindow::SetPointsText(const QString& text) {
-  points_->setText(text);
-  points_->adjustSize();
+  stage_->SetPointsText(text);
 }
 
 void GameMenuWindow::keyPressEvent(QKeyEvent* event) {
