@@ -19,5 +19,7 @@ inline constexpr std::string_view kNoFrames = "Отсутствуют кадры
 inline constexpr std::string_view kBadFrameName =
     "Кадр с таким именем уже существует или есть  недопустимый знак!";
 inline constexpr std::string_view kSubframeNeedsFrame = "Подкадр может быть создан ТОЛЬКО в кадре!";
+inline constexpr std::string_view kProjectImported = "Проект удачно импортирован!";
+inline constexpr std::string_view kImportCancelled = "Импорт отменён.";
 
 }  // namespace editor::messages

@@ -71,6 +71,13 @@ Status Workspace::Run(std::unique_ptr<EditorCommand> command) {
   return Status::Ok();
 }
 
+void Workspace::ProjectFilesWritten() {
+  if (project_) {
+    project_->ReloadSettings();
+    emit projectFilesChanged();
+  }
+}
+
 std::string Workspace::MergeKey(std::string_view field) const {
   return std::string(field) + "#" + std::to_string(merge_generation_);
 }
@@ -84,8 +91,7 @@ void Workspace::OnRestored(const ChangeScope& scope, const Status& status) {
     return;
   }
   if (scope.project) {
-    project_->ReloadSettings();
-    emit projectFilesChanged();
+    ProjectFilesWritten();
   }
   if (scope.frame_tree) {
     const std::string selected =

@@ -60,6 +60,9 @@ class Workspace : public QObject {
   // fails is dropped and its message returned.
   gamedata::Status Run(std::unique_ptr<EditorCommand> command);
   QUndoStack& undo_stack() { return undo_stack_; }
+  // Project-wide files were written (settings, menu, sounds): the settings
+  // are read again and the windows told through projectFilesChanged.
+  void ProjectFilesWritten();
 
   // Typing into one field merges into one undo step until the author turns
   // to another control, which ends the run.
