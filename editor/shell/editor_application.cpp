@@ -7,6 +7,8 @@
 
 #include "actions_panel.h"
 #include "editor_main_window.h"
+#include "editor_settings_controller.h"
+#include "editor_settings_window.h"
 #include "frame_loader.h"
 #include "frame_stage.h"
 #include "frame_tree_view.h"
@@ -16,6 +18,10 @@
 #include "messages.h"
 #include "objects_panel.h"
 #include "picture_manager_window.h"
+#include "project_import_controller.h"
+#include "project_import_window.h"
+#include "project_settings_controller.h"
+#include "project_settings_window.h"
 #include "qt_support.h"
 #include "text_panel.h"
 #include "workspace.h"
@@ -39,15 +45,27 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   const auto preferences_file = workspace_.installation().preferences();
   main_window_ =
       std::make_unique<EditorMainWindow>(EditorPreferences::Load(preferences_file), colours_);
+  project_settings_window_ = std::make_unique<ProjectSettingsWindow>(colours_, main_window_.get());
   picture_manager_ = std::make_unique<PictureManagerWindow>(main_window_.get());
   message_window_ = std::make_unique<MessageWindow>(main_window_.get());
   frame_window_ = std::make_unique<FrameWindow>();
+  project_import_window_ = std::make_unique<ProjectImportWindow>(main_window_.get());
+  editor_settings_window_ = std::make_unique<EditorSettingsWindow>(colours_, main_window_.get());
 
   // `LoadFrame` fills the panels in this order, then the frame's objects.
   frame_loader_ = std::make_unique<FrameLoader>(
       workspace_, *frame_window_,
       std::vector<FrameContentView*>{&main_window_->objects_panel(), &main_window_->kadr_panel(),
                                      &main_window_->text_panel(), &main_window_->actions_panel()});
+  const MainMenuActions& menu = main_window_->menu();
+  project_settings_ = std::make_unique<ProjectSettingsController>(
+      workspace_, *project_settings_window_, *picture_manager_, audio_, messenger(), colours_,
+      *menu.project_settings);
+  project_import_ = std::make_unique<ProjectImportController>(
+      workspace_, *project_import_window_, messenger(), *menu.import_projects, *main_window_);
+  editor_settings_ = std::make_unique<EditorSettingsController>(
+      preferences_file, *editor_settings_window_, *main_window_, messenger(), colours_,
+      *menu.editor_settings);
   ConnectMenus();
   ConnectWorkspace();
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+#include "game_settings_edits.h"
+#include "gamedata/audio_output.h"
+#include "gamedata/colour.h"
+#include "gamedata/status.h"
+
+class QAction;
+class QWidget;
+
+namespace editor {
+
+class Messenger;
+class PictureManagerWindow;
+class ProjectSettingsWindow;
+class Workspace;
+
+// Ties the project settings window to the open project: "Проект" →
+// "Настройки" shows it, its fields follow the project's files, and what the
+// author asks for there becomes a command on the undo stack.
+class ProjectSettingsController : public QObject {
+  Q_OBJECT
+
+ public:
+  // The window's own five playback slots, apart from every other window's.
+  static constexpr int kFirstSlot = 100;
+
+  // Asks for a sound file; empty when the author cancels.
+  using SoundFileChooser = std::function<QString(QWidget* parent)>;
+
+  ProjectSettingsController(Workspace& workspace, ProjectSettingsWindow& window,
+                            PictureManagerWindow& picture_manager, gamedata::AudioSink& audio,
+                            Messenger& messenger, const gamedata::ColourResolver& colours,
+                            QAction& menu_item, QObject* parent = nullptr);
+
+  void SetSoundFileChooser(SoundFileChooser chooser) { choose_sound_ = std::move(chooser); }
+  static int SlotOf(InterfaceSound sound) { return kFirstSlot + static_cast<int>(sound); }
+
+ private:
+  void ShowWindow();
+  void Refresh();
+  void RefreshMenu();
+  void LoadSound(InterfaceSound sound);
+  void RemoveSound(InterfaceSound sound);
+  void Play(InterfaceSound sound);
+  void Stop(InterfaceSound sound);
+  void StopAll();
+  void Apply();
+  void ChangePicture(MenuPicture picture);
+  // Tells the author why a command did not go through.
+  bool Report(const gamedata::Status& status);
+
+  Workspace& workspace_;
+  ProjectSettingsWindow& window_;
+  PictureManagerWindow& picture_manager_;
+  gamedata::AudioSink& audio_;
+  Messenger& messenger_;
+  const gamedata::ColourResolver& colours_;
+  SoundFileChooser choose_sound_;
+};
+
+}  // namespace editor
