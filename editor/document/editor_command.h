@@ -34,6 +34,9 @@ class EditorCommand : public QUndoCommand {
   // they were; the command is then dropped.
   virtual gamedata::Status Execute() = 0;
 
+  // Whether the edit changed anything; one that did not is not kept.
+  virtual bool HasEffect() const { return true; }
+
   const ChangeScope& scope() const { return scope_; }
   // Told after every undo and every redo but the first, with its outcome.
   void SetRestoredHandler(RestoredHandler handler) { restored_ = std::move(handler); }
@@ -61,6 +64,7 @@ class FileEditCommand : public EditorCommand {
                   Edit edit);
 
   gamedata::Status Execute() override;
+  bool HasEffect() const override { return before_ != after_; }
 
   // Consecutive edits with the same key (typing into one field) become one
   // undo step.

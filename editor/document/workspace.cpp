@@ -65,6 +65,9 @@ Status Workspace::Run(std::unique_ptr<EditorCommand> command) {
   if (Status done = command->Execute(); !done.ok()) {
     return done;
   }
+  if (!command->HasEffect()) {
+    return Status::Ok();
+  }
   command->SetRestoredHandler(
       [this](const ChangeScope& scope, const Status& status) { OnRestored(scope, status); });
   undo_stack_.push(command.release());

@@ -57,7 +57,8 @@ class Workspace : public QObject {
   void SetObjectFontDefault(const gamedata::ObjectFont& font) { object_font_default_ = font; }
 
   // Carries a command out and keeps it on the undo stack; a command that
-  // fails is dropped and its message returned.
+  // fails is dropped and its message returned, and one that changed nothing
+  // is dropped too.
   gamedata::Status Run(std::unique_ptr<EditorCommand> command);
   QUndoStack& undo_stack() { return undo_stack_; }
   // Project-wide files were written (settings, menu, sounds): the settings

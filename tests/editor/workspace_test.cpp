@@ -78,6 +78,20 @@ TEST_F(WorkspaceTest, UndoShowsTheFrameWhoseFilesCameBack) {
   EXPECT_EQ(selected.count(), 1);
 }
 
+TEST_F(WorkspaceTest, AnEditThatChangesNothingIsNotKept) {
+  workspace->OpenProject("Сказка");
+  const fs::path dialog = fixture.folder / "Игры/Сказка/Кадры/Глава/диалог.ini";
+  const auto write_same = [dialog] {
+    return gamedata::IniWriteString(dialog, "диалог", "диалог", "Глава");
+  };
+  ASSERT_TRUE(
+      workspace
+          ->Run(std::make_unique<FileEditCommand>(QStringLiteral("same"), ChangeScope{},
+                                                  std::vector<fs::path>{dialog}, write_same))
+          .ok());
+  EXPECT_EQ(workspace->undo_stack().count(), 0);
+}
+
 TEST_F(WorkspaceTest, ClosingForgetsProjectSelectionAndUndo) {
   workspace->OpenProject("Сказка");
   workspace->SelectFrame(0);
