@@ -106,8 +106,10 @@ TEST_F(GameSettingsEditsTest, UndoReloadsTheSettingsAndTellsTheWindows) {
   workspace->ProjectFilesWritten();
   EXPECT_EQ(project().settings().points_caption, "Монеты:");
   QSignalSpy changed(workspace.get(), &Workspace::projectFilesChanged);
+  QSignalSpy tree(workspace.get(), &Workspace::frameTreeChanged);
   workspace->undo_stack().undo();
   EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(tree.count(), 0);
   EXPECT_EQ(project().settings().points_caption, "Очки:");
 }
 
@@ -136,8 +138,10 @@ TEST_F(GameSettingsEditsTest, EachSoundHasItsOwnFile) {
        {"выбор меню", "нажатие меню", "фон", "нажатие диалога", "выбор диалога"}) {
     EXPECT_EQ(Bytes(std::string("звуки/") + file + ".mp3"), "RIFF") << file;
   }
-  EXPECT_TRUE(DesignOf(InterfaceSound::kMenuMusic).looped);
-  EXPECT_FALSE(DesignOf(InterfaceSound::kDialogHover).looped);
+  // Only the menu music loops.
+  for (const InterfaceSound sound : kInterfaceSounds) {
+    EXPECT_EQ(DesignOf(sound).looped, sound == InterfaceSound::kMenuMusic);
+  }
 }
 
 TEST_F(GameSettingsEditsTest, RemovingASoundPutsTheEmptyPlaceholderOverIt) {

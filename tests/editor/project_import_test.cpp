@@ -327,6 +327,7 @@ class NoTrace {
 };
 
 TEST_F(ProjectImportTest, AFailureHalfwayLeavesNoTraceAndSaysWhereAndWhy) {
+  fs::create_symlink("Кадры.txt", other.folder / "Игры/Сказка/ссылка");  // would be a note
   const NoTrace trace(ours);
   const fs::path doomed = other.folder / "Игры/Сказка/Кадры/Глава/фон.jpg";
   const ImportResult result = Import("Сказка", "Сказка", [&](const ImportProgress& progress) {
@@ -339,6 +340,7 @@ TEST_F(ProjectImportTest, AFailureHalfwayLeavesNoTraceAndSaysWhereAndWhy) {
   EXPECT_NE(result.status.message().find("Глава/фон.jpg"), std::string::npos)
       << result.status.message();
   EXPECT_NE(result.status.message().find("No such file"), std::string::npos);
+  EXPECT_TRUE(result.notes.empty());
   EXPECT_TRUE(trace.Holds());
   EXPECT_TRUE(list.names().empty());
 }
@@ -429,7 +431,12 @@ TEST_F(ProjectImportTest, TheJobCopiesOffTheCallingThreadAndReportsBack) {
   EXPECT_FALSE(job.Start(ours.installation(), other.folder.path(), "Сказка", "Ещё"));
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_FALSE(job.running());
-  EXPECT_GE(progressed.count(), 1);
+  ASSERT_GE(progressed.count(), 1);
+  // The last report before the end is the whole copy.
+  const auto last = progressed.back().at(0).value<ImportProgress>();
+  EXPECT_EQ(last.files_done, last.files_total);
+  EXPECT_EQ(last.bytes_done, last.bytes_total);
+  EXPECT_GT(last.files_total, 5);
   const auto result = finished.at(0).at(0).value<ImportResult>();
   EXPECT_TRUE(result.status.ok()) << result.status.message();
   EXPECT_EQ(finished.at(0).at(1).value<std::string>(), "Копия");
