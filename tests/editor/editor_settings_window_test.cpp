@@ -178,10 +178,15 @@ TEST_F(EditorSettingsTest, ActivationReadsTheFileAndRunsTheBoxesThatChange) {
   fs::create_directories(dir / "Системная");
   ASSERT_TRUE(gamedata::IniWriteInt(file(), "pokaz", "vse", 1).ok());
   ASSERT_TRUE(gamedata::IniWriteInt(file(), "color", "svernut", 0xFF).ok());
+  ASSERT_TRUE(gamedata::IniWriteInt(file(), "pokaz", "save", 1).ok());
+  ASSERT_TRUE(gamedata::IniWriteInt(file(), "pokaz", "poverh", 0).ok());
   menu_item.trigger();
   controller.Reload();
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.all_panels_box().isChecked());
+  EXPECT_TRUE(window.save_placement_box().isChecked());
+  EXPECT_FALSE(window.stay_on_top_box().isChecked());
+  EXPECT_FALSE(main_window.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(main_window.width(), 980);
   EXPECT_EQ(window.colour_box(Row::kCollapseColour).colour(), 0xFF);
 }

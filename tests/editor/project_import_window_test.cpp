@@ -150,6 +150,7 @@ TEST_F(ProjectImportWindowTest, NothingSelectedOrNothingBrowsedDoesNothing) {
   Browse(other.folder.path());
   window.import_button().click();
   EXPECT_FALSE(controller.job().running());
+  EXPECT_TRUE(proposals.empty());
   EXPECT_TRUE(messenger.boxes.empty());
   EXPECT_EQ(workspace.projects().size(), 0);
 }

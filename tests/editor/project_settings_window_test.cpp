@@ -269,8 +269,9 @@ TEST_F(ProjectSettingsTest, PlayAndStopUseTheWindowsOwnSlots) {
   EXPECT_EQ(audio.calls.back(),
             (RecordingAudioSink::Call{
                 "play", 104, workspace.project().Path("звуки\\выбор диалога.mp3"), false}));
-  // Closing the project silences the window.
+  // Closing the project silences the window and takes its name away.
   workspace.CloseProject();
+  EXPECT_EQ(window.windowTitle(), "Настройка проекта: ");
   EXPECT_TRUE(window.sound_buttons(InterfaceSound::kDialogHover).play->isEnabled());
   EXPECT_EQ(audio.calls.back().what, "stop");
 }
