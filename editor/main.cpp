@@ -2,8 +2,11 @@
 // its executable (or in the user's data folder when that one is read-only).
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include "editor_application.h"
 #include "editor_main_window.h"
@@ -17,6 +20,13 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("razvilka-editor"));
   QApplication::setQuitOnLastWindowClosed(false);
   stage::InstallFontFallbacks();
+  // The desktop's own dialogs (files, colours, fonts) speak Russian like the
+  // rest of the editor, where the system has Qt's translations.
+  QTranslator qt_texts;
+  if (qt_texts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qt_texts);
+  }
 
   const std::filesystem::path executable_folder =
       QFileInfo(QCoreApplication::applicationFilePath()).absolutePath().toStdString();

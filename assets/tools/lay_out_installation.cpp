@@ -10,10 +10,14 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <QRadialGradient>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "gamedata/cp1251.h"
 #include "gamedata/file_io.h"
@@ -82,36 +86,121 @@ QFont SansFont(int pixels, bool bold) {
   return font;
 }
 
-// A new frame's background: an evening sky over a road that forks.
+// A tree in the demo game's manner: a dark green cone on a short trunk.
+void DrawTree(QPainter& painter, double x, double base, double height) {
+  const double half = height * 0.36;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor("#4a3020"));
+  painter.drawRect(QRectF(x - height * 0.05, base - height * 0.22, height * 0.1, height * 0.22));
+  painter.setBrush(QColor("#1f4d26"));
+  painter.drawPolygon(QPolygonF({QPointF(x, base - height), QPointF(x - half, base - height * 0.2),
+                                 QPointF(x + half, base - height * 0.2)}));
+  painter.setBrush(QColor("#2b6133"));
+  painter.drawPolygon(
+      QPolygonF({QPointF(x, base - height), QPointF(x - half * 0.35, base - height * 0.45),
+                 QPointF(x + half, base - height * 0.2)}));
+}
+
+// A signpost with one board pointing each way.
+void DrawSignpost(QPainter& painter, double x, double base) {
+  painter.setPen(QPen(QColor("#3a2410"), 1.5));
+  painter.setBrush(QColor("#6b4a2b"));
+  painter.drawRect(QRectF(x - 3, base - 70, 6, 70));
+  const auto board = [&](double y, double direction) {
+    const double tip = x + direction * 44;
+    const double back = x - direction * 6;
+    painter.setBrush(QColor("#a87a48"));
+    painter.drawPolygon(
+        QPolygonF({QPointF(back, y), QPointF(tip - direction * 9, y), QPointF(tip, y + 7),
+                   QPointF(tip - direction * 9, y + 14), QPointF(back, y + 14)}));
+  };
+  board(base - 66, -1);
+  board(base - 46, 1);
+}
+
+// A new frame's background and the new game menu's: an evening sky with the
+// first stars over hills, and a road that forks at a signpost. The lower part
+// stays calm for the menu buttons and the dialog box.
 QImage Background() {
   QImage image(800, 600, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   QLinearGradient sky(0, 0, 0, 360);
-  sky.setColorAt(0, QColor("#f4c98a"));
-  sky.setColorAt(1, QColor("#8fb3d9"));
+  sky.setColorAt(0, QColor("#1f2a4d"));
+  sky.setColorAt(0.45, QColor("#6a5a8c"));
+  sky.setColorAt(0.8, QColor("#e49a76"));
+  sky.setColorAt(1, QColor("#f4c98a"));
   painter.fillRect(image.rect(), sky);
+
+  // Stars, scattered the same way at every build.
+  unsigned seed = 7;
+  const auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  painter.setPen(Qt::NoPen);
+  for (int i = 0; i < 60; ++i) {
+    const double x = next(800);
+    const double y = next(170);
+    const int alpha = 90 + static_cast<int>(next(150)) - static_cast<int>(y * 0.4);
+    painter.setBrush(QColor(255, 248, 220, std::max(alpha, 30)));
+    const double r = next(3) == 0 ? 1.6 : 1.0;
+    painter.drawEllipse(QPointF(x, y), r, r);
+  }
+
+  // The setting sun with its glow.
+  QRadialGradient glow(QPointF(590, 292), 150);
+  glow.setColorAt(0, QColor(255, 226, 150, 200));
+  glow.setColorAt(1, QColor(255, 226, 150, 0));
+  painter.setBrush(glow);
+  painter.drawEllipse(QPointF(590, 292), 150, 150);
+  painter.setBrush(QColor("#ffe3a0"));
+  painter.drawEllipse(QPointF(590, 292), 40, 40);
+
+  QPainterPath far_hills;
+  far_hills.moveTo(0, 318);
+  far_hills.quadTo(120, 282, 250, 306);
+  far_hills.quadTo(380, 330, 500, 300);
+  far_hills.quadTo(640, 268, 800, 310);
+  far_hills.lineTo(800, 600);
+  far_hills.lineTo(0, 600);
+  painter.fillPath(far_hills, QColor("#5e6f86"));
+
   QPainterPath hills;
-  hills.moveTo(0, 360);
-  hills.lineTo(200, 330);
-  hills.lineTo(420, 350);
-  hills.lineTo(620, 320);
-  hills.lineTo(800, 345);
+  hills.moveTo(0, 362);
+  hills.quadTo(190, 322, 400, 350);
+  hills.quadTo(610, 376, 800, 336);
   hills.lineTo(800, 600);
   hills.lineTo(0, 600);
-  painter.fillPath(hills, QColor("#6f8f3c"));
+  QLinearGradient grass(0, 330, 0, 600);
+  grass.setColorAt(0, QColor("#7d9c45"));
+  grass.setColorAt(1, QColor("#4f6b2a"));
+  painter.fillPath(hills, grass);
+
+  for (const auto& [x, base, height] :
+       {std::tuple{70.0, 352.0, 120.0}, std::tuple{128.0, 346.0, 90.0},
+        std::tuple{176.0, 342.0, 70.0}, std::tuple{672.0, 350.0, 80.0},
+        std::tuple{726.0, 346.0, 118.0}, std::tuple{780.0, 342.0, 96.0}}) {
+    DrawTree(painter, x, base, height);
+  }
+
+  // The road from the viewer up to the fork, then away to both sides.
   QPainterPath road;
-  road.moveTo(370, 600);
-  road.lineTo(430, 600);
-  road.lineTo(404, 420);
-  road.lineTo(560, 345);
-  road.lineTo(548, 343);
-  road.lineTo(400, 410);
-  road.lineTo(252, 343);
-  road.lineTo(240, 345);
-  road.lineTo(396, 420);
+  road.moveTo(330, 600);
+  road.quadTo(380, 500, 392, 430);
+  road.quadTo(330, 380, 232, 350);
+  road.lineTo(246, 348);
+  road.quadTo(350, 372, 400, 412);
+  road.quadTo(450, 372, 556, 346);
+  road.lineTo(570, 348);
+  road.quadTo(470, 380, 408, 430);
+  road.quadTo(420, 500, 470, 600);
   road.closeSubpath();
   painter.fillPath(road, QColor("#c9b27c"));
+  painter.setPen(QPen(QColor("#a98f5a"), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(road);
+  DrawSignpost(painter, 400, 418);
   return image;
 }
 
@@ -126,22 +215,30 @@ QImage DialogBox() {
   painter.fillRect(image.rect(), shade);
   painter.setPen(QPen(QColor("#d8c89a"), 2));
   painter.drawRoundedRect(QRectF(3, 3, 793, 114), 8, 8);
+  painter.setPen(QPen(QColor(216, 200, 154, 70), 1));
+  painter.drawRoundedRect(QRectF(8, 8, 783, 104), 6, 6);
   return image;
 }
 
 // A menu item: a wooden plate with its caption.
 QImage MenuButton(const QString& caption) {
   QImage image(177, 25, QImage::Format_RGB32);
+  image.fill(QColor("#1a120a"));
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   QLinearGradient wood(0, 0, 0, 25);
-  wood.setColorAt(0, QColor("#7a5230"));
+  wood.setColorAt(0, QColor("#8a5e36"));
+  wood.setColorAt(0.5, QColor("#6b4526"));
   wood.setColorAt(1, QColor("#3a2410"));
-  painter.fillRect(image.rect(), wood);
+  painter.setBrush(wood);
   painter.setPen(QPen(QColor("#e6c77a"), 1));
   painter.drawRoundedRect(QRectF(0.5, 0.5, 176, 24), 5, 5);
-  painter.setPen(QColor("#f3e2b0"));
+  painter.setPen(QPen(QColor(255, 236, 190, 90), 1));
+  painter.drawLine(QPointF(6, 2.5), QPointF(171, 2.5));
   painter.setFont(SansFont(14, true));
+  painter.setPen(QColor(30, 18, 8));
+  painter.drawText(image.rect().translated(1, 1), Qt::AlignCenter, caption);
+  painter.setPen(QColor("#f3e2b0"));
   painter.drawText(image.rect(), Qt::AlignCenter, caption);
   return image;
 }

@@ -68,7 +68,12 @@ bool FolderIsWritable(const fs::path& folder) {
 
 Installation Installation::Locate(const fs::path& executable_folder, const fs::path& user_folder,
                                   std::string* problem) {
-  if (FolderIsWritable(executable_folder)) {
+  return Locate(executable_folder, user_folder, FolderIsWritable(executable_folder), problem);
+}
+
+Installation Installation::Locate(const fs::path& executable_folder, const fs::path& user_folder,
+                                  bool executable_folder_writable, std::string* problem) {
+  if (executable_folder_writable) {
     return Installation(executable_folder);
   }
   const Installation user(user_folder);

@@ -46,6 +46,10 @@ class Installation {
   // installation's at every start (projects, list and preferences stay).
   static Installation Locate(const std::filesystem::path& executable_folder,
                              const std::filesystem::path& user_folder, std::string* problem);
+  // The same, told whether the executable's folder can be written.
+  static Installation Locate(const std::filesystem::path& executable_folder,
+                             const std::filesystem::path& user_folder,
+                             bool executable_folder_writable, std::string* problem);
 
   const std::filesystem::path& root() const { return root_; }
 

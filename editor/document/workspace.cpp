@@ -1,5 +1,7 @@
 #include "workspace.h"
 
+#include "project_import.h"
+
 namespace editor {
 
 namespace fs = std::filesystem;
@@ -14,6 +16,38 @@ Workspace::Workspace(Installation installation, QObject* parent)
 void Workspace::ReloadProjects() {
   projects_ = ProjectList::Load(installation_.project_list());
   emit projectListChanged();
+}
+
+Status Workspace::CreateProject(const std::string& name) {
+  Status created = editor::CreateProject(installation_, projects_, name);
+  if (created.ok()) {
+    emit projectListChanged();
+  }
+  return created;
+}
+
+Status Workspace::DeleteProject(int index) {
+  Status deleted = editor::DeleteProject(installation_, projects_, index, state_.open_project_name);
+  if (deleted.ok()) {
+    emit projectListChanged();
+  }
+  return deleted;
+}
+
+Status Workspace::AddImportedProject(const std::string& name) {
+  Status added = editor::AddImportedProject(installation_, projects_, name);
+  if (added.ok()) {
+    emit projectListChanged();
+  }
+  return added;
+}
+
+void Workspace::MoveProject(int from, int to) {
+  const std::vector<std::string> before = projects_.names();
+  projects_.Move(from, to);
+  if (projects_.names() != before) {
+    emit projectListChanged();
+  }
 }
 
 std::string Workspace::OpenProject(const std::string& name) {

@@ -35,6 +35,15 @@ class Workspace : public QObject {
   ProjectList& projects() { return projects_; }
   const ProjectList& projects() const { return projects_; }
   void ReloadProjects();
+  // `CreateProject` and `DeleteProject` on the list the project manager
+  // shows, each written to "Проекты.txt" with the list's order at that moment.
+  gamedata::Status CreateProject(const std::string& name);
+  gamedata::Status DeleteProject(int index);
+  // Reordering by drag: kept in memory until the next creation or deletion
+  // writes the list.
+  void MoveProject(int from, int to);
+  // A project whose import is complete joins the end of the list.
+  gamedata::Status AddImportedProject(const std::string& name);
 
   // `OpenProject`: opens a listed project in place of the open one, selecting
   // nothing; returns what went wrong while reading it (empty when nothing).

@@ -11,6 +11,10 @@ class FrameContentView {
  public:
   virtual ~FrameContentView() = default;
   virtual void ShowFrame(const FrameDescription& frame) = 0;
+  // `ClearFramePreview` ran while a project was opened or closed: a view that
+  // mirrors the preview resets what it mirrors (the background colour box
+  // goes black).
+  virtual void OnPreviewCleared() {}
 };
 
 }  // namespace editor

@@ -48,6 +48,7 @@ FrameWindow::FrameWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   text_timer_->setInterval(10);
   BuildMenus();
   connect(stage_, &stage::FrameStage::contextMenuRequested, this, &FrameWindow::ShowMenu);
+  SetPointsDisplay(QStringLiteral("Очки: 0"), Qt::black, true);
   ClearPreview();
 }
 
@@ -94,10 +95,19 @@ void FrameWindow::ClearPreview() {
   for (int field = 1; field <= 6; ++field) {
     stage_->SetText(field, gamedata::LabelLayout{});
   }
-  stage_->SetPointsText(QStringLiteral("Очки: 0"));
+  // Every frame shows the points the same way, so clearing keeps the
+  // project's display rather than going back to the bare default.
+  stage_->SetPoints(points_text_, points_colour_, points_visible_);
   stage::SetWindowColour(*this, Qt::black);
   stage::SetWindowColour(*stage_, Qt::black);
   stage_->SetPictureAreaColour(Qt::black);
+}
+
+void FrameWindow::SetPointsDisplay(const QString& text, const QColor& colour, bool visible) {
+  points_text_ = text;
+  points_colour_ = colour;
+  points_visible_ = visible;
+  stage_->SetPoints(text, colour, visible);
 }
 
 WindowPlacement FrameWindow::placement() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 #include "preferences.h"
@@ -35,8 +36,12 @@ class FrameWindow : public QWidget {
   explicit FrameWindow(QWidget* parent = nullptr);
 
   stage::FrameStage& stage() { return *stage_; }
-  // The preview's part of `ClearFramePreview`: empty texts, "Очки: 0", black.
+  // The preview's part of `ClearFramePreview`: empty texts, black, and the
+  // points display as the open project shows it ("Очки: 0" without one).
   void ClearPreview();
+  // The open project's points display: its caption with " 0", its colour,
+  // and whether frames show it. Kept across frames.
+  void SetPointsDisplay(const QString& text, const QColor& colour, bool visible);
 
   QMenu* background_menu() const { return background_menu_; }  // PopupMenu1
   QMenu* picture_menu() const { return picture_menu_; }        // IMenu
@@ -75,6 +80,9 @@ class FrameWindow : public QWidget {
   QTimer* picture_timer_ = nullptr;
   QTimer* text_timer_ = nullptr;
   int menu_object_ = -1;  // the object the open menu acts on
+  QString points_text_;
+  QColor points_colour_;
+  bool points_visible_ = true;
 };
 
 }  // namespace editor

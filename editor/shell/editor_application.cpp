@@ -2,10 +2,11 @@
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QUrl>
 
+#include "about_window.h"
 #include "actions_panel.h"
+#include "dialogs.h"
 #include "editor_main_window.h"
 #include "editor_settings_controller.h"
 #include "editor_settings_window.h"
@@ -20,32 +21,38 @@
 #include "picture_manager_window.h"
 #include "project_import_controller.h"
 #include "project_import_window.h"
+#include "project_manager_controller.h"
+#include "project_manager_window.h"
 #include "project_settings_controller.h"
 #include "project_settings_window.h"
+#include "project_view.h"
 #include "qt_support.h"
 #include "text_panel.h"
+#include "window_helpers.h"
 #include "workspace.h"
 
 namespace editor {
 
 namespace {
 
-// A question in a modal box with the buttons Yes and No.
-bool Ask(QWidget* parent, const QString& question, QMessageBox::Icon icon = QMessageBox::Question) {
-  QMessageBox box(icon, QStringLiteral("Конструктор"), question, QMessageBox::Yes | QMessageBox::No,
-                  parent);
-  box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  return box.exec() == QMessageBox::Yes;
-}
+// Short enough for one line of the message window.
+const QString kVersionText = QStringLiteral("Развилка, конструктор игр. Версия 1.1.");
 
 }  // namespace
 
-EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& audio)
-    : workspace_(workspace), audio_(audio) {
+EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& audio,
+                                     Dialogs* dialogs)
+    : workspace_(workspace), audio_(audio), dialogs_(dialogs) {
+  if (dialogs_ == nullptr) {
+    own_dialogs_ = std::make_unique<ModalDialogs>();
+    dialogs_ = own_dialogs_.get();
+  }
   const auto preferences_file = workspace_.installation().preferences();
   main_window_ =
       std::make_unique<EditorMainWindow>(EditorPreferences::Load(preferences_file), colours_);
   project_settings_window_ = std::make_unique<ProjectSettingsWindow>(colours_, main_window_.get());
+  project_manager_ = std::make_unique<ProjectManagerWindow>(main_window_.get());
+  about_window_ = std::make_unique<AboutWindow>(main_window_.get());
   picture_manager_ = std::make_unique<PictureManagerWindow>(main_window_.get());
   message_window_ = std::make_unique<MessageWindow>(main_window_.get());
   frame_window_ = std::make_unique<FrameWindow>();
@@ -53,19 +60,28 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   editor_settings_window_ = std::make_unique<EditorSettingsWindow>(colours_, main_window_.get());
 
   // `LoadFrame` fills the panels in this order, then the frame's objects.
-  frame_loader_ = std::make_unique<FrameLoader>(
-      workspace_, *frame_window_,
-      std::vector<FrameContentView*>{&main_window_->objects_panel(), &main_window_->kadr_panel(),
-                                     &main_window_->text_panel(), &main_window_->actions_panel()});
-  const MainMenuActions& menu = main_window_->menu();
+  frame_views_ = {&main_window_->objects_panel(), &main_window_->kadr_panel(),
+                  &main_window_->text_panel(), &main_window_->actions_panel()};
+  frame_loader_ = std::make_unique<FrameLoader>(workspace_, *frame_window_, frame_views_);
+  project_manager_controller_ = std::make_unique<ProjectManagerController>(
+      workspace_, *project_manager_, *message_window_, *dialogs_);
+  project_manager_controller_->BindMenu(main_window_->menu());
+  const QUrl help = help_page();
+  QUrl about = help;
+  about.setFragment(QStringLiteral("about"));
+  QUrl questions = help;
+  questions.setFragment(QStringLiteral("faq"));
+  about_window_->SetLinks(about, help, questions);
   project_settings_ = std::make_unique<ProjectSettingsController>(
       workspace_, *project_settings_window_, *picture_manager_, audio_, messenger(), colours_,
-      *menu.project_settings);
+      *main_window_->menu().project_settings);
+  AddProjectView(*project_settings_);
   project_import_ = std::make_unique<ProjectImportController>(
-      workspace_, *project_import_window_, messenger(), *menu.import_projects, *main_window_);
+      workspace_, *project_import_window_, *dialogs_, *main_window_->menu().import_projects,
+      *main_window_);
   editor_settings_ = std::make_unique<EditorSettingsController>(
       preferences_file, *editor_settings_window_, *main_window_, messenger(), colours_,
-      *menu.editor_settings);
+      *main_window_->menu().editor_settings);
   ConnectMenus();
   ConnectWorkspace();
 }
@@ -115,6 +131,8 @@ void EditorApplication::ConnectMenus() {
   connect(main_window_->tree_menu().show_frame_window, &QAction::triggered, this,
           &EditorApplication::ShowFrameWindow);
   connect(menu.help, &QAction::triggered, this, &EditorApplication::OpenHelp);
+  connect(menu.about, &QAction::triggered, this, &EditorApplication::ShowAbout);
+  connect(about_window_.get(), &AboutWindow::linkActivated, this, &EditorApplication::OpenAddress);
   // There is no maker's site to open: both items tell the version and open
   // the help page.
   connect(menu.site, &QAction::triggered, this, &EditorApplication::ShowVersion);
@@ -146,18 +164,28 @@ void EditorApplication::ConnectWorkspace() {
 
 void EditorApplication::ClearFramePreview() {
   frame_window_->ClearPreview();
-  ShowPointsDisplay();
+  for (FrameContentView* view : frame_views_) {
+    view->OnPreviewCleared();
+  }
 }
 
 void EditorApplication::ShowPointsDisplay() {
   if (!workspace_.has_project()) {
-    frame_window_->stage().SetPointsText(QStringLiteral("Очки: 0"));
+    frame_window_->SetPointsDisplay(QStringLiteral("Очки: 0"), Qt::black, true);
     return;
   }
-  const gamedata::GameSettings& settings = workspace_.project().settings();
-  frame_window_->stage().SetPoints(
+  const Project& project = workspace_.project();
+  const gamedata::GameSettings& settings = project.settings();
+  frame_window_->SetPointsDisplay(
       QString::fromStdString(settings.points_caption) + QStringLiteral(" 0"),
       stage::ToQColor(settings.points_colour, colours_), settings.points_in_frames);
+  for (ProjectView* view : project_views_) {
+    view->ShowProject(project);
+  }
+}
+
+void EditorApplication::AddProjectView(ProjectView& view) {
+  project_views_.push_back(&view);
 }
 
 void EditorApplication::OnProjectOpened() {
@@ -165,8 +193,12 @@ void EditorApplication::OnProjectOpened() {
   main_window_->ShowProjectState(QString::fromStdString(project.name()));
   ClearFramePreview();
   main_window_->frame_tree().SetTree(project.tree());
+  // The menu pictures and the points display, then the first frame.
   ShowPointsDisplay();
-  if (!project.tree().empty()) {
+  if (project.tree().empty()) {
+    // Nothing to preview: the window of the project opened before goes.
+    frame_window_->hide();
+  } else {
     workspace_.SelectFrame(0);
     ShowFrameWindow();
     // Back in front of the frame window.
@@ -179,6 +211,10 @@ void EditorApplication::OnProjectClosed() {
   main_window_->frame_tree().Clear();
   main_window_->ShowPropertyPanel(PanelId::kFrame);
   main_window_->ShowProjectState(QString());
+  for (ProjectView* view : project_views_) {
+    view->ClearProject();
+  }
+  ShowPointsDisplay();
   ClearFramePreview();
   frame_window_->hide();
 }
@@ -191,7 +227,7 @@ void EditorApplication::AskToCloseProject() {
   if (!workspace_.has_project()) {
     return;
   }
-  if (Ask(main_window_.get(), QStringLiteral("Закрыть проект?"))) {
+  if (dialogs_->Confirm(main_window_.get(), QStringLiteral("Закрыть проект?"))) {
     workspace_.CloseProject();
   }
 }
@@ -202,7 +238,7 @@ void EditorApplication::AskToLeave() {
                                ? QStringLiteral("Закрыть программу?")
                                : QStringLiteral("Закрыть программу и открытый в ней проект: ") +
                                      QString::fromStdString(open);
-  if (!Ask(main_window_.get(), question, QMessageBox::NoIcon)) {
+  if (!dialogs_->Confirm(main_window_.get(), question, Dialogs::Icon::kNone)) {
     return;
   }
   (void)SaveWindowPlacement(workspace_.installation().preferences(), PlacedWindow::kMainWindow,
@@ -214,6 +250,18 @@ void EditorApplication::AskToLeave() {
 }
 
 void EditorApplication::ShowFrameWindow() {
+  if (!frame_window_placed_) {
+    // The window keeps its placement across runs, as the main window does;
+    // its size is the player's screen and stays so.
+    frame_window_placed_ = true;
+    if (const auto stored =
+            RestoreWindowPlacement(workspace_.installation().preferences(),
+                                   PlacedWindow::kFrameWindow, frame_window_->placement())) {
+      frame_window_->move(stored->left, stored->top);
+    } else {
+      CentreOnDesktop(*frame_window_);
+    }
+  }
   frame_window_->show();
   frame_window_->raise();
 }
@@ -232,14 +280,25 @@ void EditorApplication::RestoreFromTray() {
   }
 }
 
+QUrl EditorApplication::help_page() const {
+  return QUrl::fromLocalFile(stage::ToQString(workspace_.installation().help_page()));
+}
+
+void EditorApplication::OpenAddress(const QUrl& address) {
+  QDesktopServices::openUrl(address);
+}
+
 void EditorApplication::OpenHelp() {
-  QDesktopServices::openUrl(
-      QUrl::fromLocalFile(stage::ToQString(workspace_.installation().help_page())));
+  OpenAddress(help_page());
 }
 
 void EditorApplication::ShowVersion() {
-  messenger().ShowMessage("Развилка, конструктор текстовых игр. Версия 1.1.");
+  messenger().ShowMessage(kVersionText.toStdString());
   OpenHelp();
+}
+
+void EditorApplication::ShowAbout() {
+  about_window_->Present();
 }
 
 }  // namespace editor

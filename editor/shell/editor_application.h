@@ -2,16 +2,22 @@
 
 #include <QObject>
 
+#include <QUrl>
+
 #include <memory>
+#include <vector>
 
 #include "gamedata/audio_output.h"
 #include "gamedata/colour.h"
 
 namespace editor {
 
+class AboutWindow;
+class Dialogs;
 class EditorMainWindow;
 class EditorSettingsController;
 class EditorSettingsWindow;
+class FrameContentView;
 class FrameLoader;
 class FrameWindow;
 class MessageWindow;
@@ -21,6 +27,9 @@ class ProjectImportController;
 class ProjectImportWindow;
 class ProjectSettingsController;
 class ProjectSettingsWindow;
+class ProjectManagerController;
+class ProjectManagerWindow;
+class ProjectView;
 class Workspace;
 
 // Builds the editor's windows and ties them to the documents: windows report
@@ -30,7 +39,8 @@ class EditorApplication : public QObject {
   Q_OBJECT
 
  public:
-  EditorApplication(Workspace& workspace, gamedata::AudioSink& audio);
+  // `dialogs` asks the modal questions; nothing means the desktop's own boxes.
+  EditorApplication(Workspace& workspace, gamedata::AudioSink& audio, Dialogs* dialogs = nullptr);
   ~EditorApplication() override;
 
   // Shows the main window, the only window visible after start-up.
@@ -47,14 +57,23 @@ class EditorApplication : public QObject {
   ProjectSettingsController& project_settings() { return *project_settings_; }
   ProjectImportController& project_import() { return *project_import_; }
   EditorSettingsController& editor_settings() { return *editor_settings_; }
+  ProjectManagerWindow& project_manager() { return *project_manager_; }
+  AboutWindow& about_window() { return *about_window_; }
   FrameLoader& frame_loader() { return *frame_loader_; }
   Messenger& messenger();
+  Dialogs& dialogs() { return *dialogs_; }
   const gamedata::ColourResolver& colours() const { return colours_; }
 
   // `ClearFramePreview`.
   void ClearFramePreview();
   // The points display of the open project on the panels and the preview.
   void ShowPointsDisplay();
+  // Adds a view of the open project as a whole; views are told in the order
+  // they were added.
+  void AddProjectView(ProjectView& view);
+  // Opens an address with the desktop: the help page, or a place in it.
+  void OpenAddress(const QUrl& address);
+  QUrl help_page() const;
 
  signals:
   // The program is to end.
@@ -72,23 +91,33 @@ class EditorApplication : public QObject {
   void RestoreFromTray();
   void OpenHelp();
   void ShowVersion();
+  void ShowAbout();
 
   Workspace& workspace_;
   gamedata::AudioSink& audio_;
+  std::unique_ptr<Dialogs> own_dialogs_;
+  Dialogs* dialogs_ = nullptr;
   gamedata::ColourResolver colours_;
   // The windows, in the order they are made; all live until the program ends.
   std::unique_ptr<EditorMainWindow> main_window_;
   std::unique_ptr<ProjectSettingsWindow> project_settings_window_;
+  std::unique_ptr<ProjectManagerWindow> project_manager_;
+  std::unique_ptr<AboutWindow> about_window_;
   std::unique_ptr<PictureManagerWindow> picture_manager_;
   std::unique_ptr<MessageWindow> message_window_;
   std::unique_ptr<FrameWindow> frame_window_;
   std::unique_ptr<ProjectImportWindow> project_import_window_;
   std::unique_ptr<EditorSettingsWindow> editor_settings_window_;
   // What ties the windows to the documents.
+  std::vector<FrameContentView*> frame_views_;
+  std::vector<ProjectView*> project_views_;
   std::unique_ptr<FrameLoader> frame_loader_;
   std::unique_ptr<ProjectSettingsController> project_settings_;
   std::unique_ptr<ProjectImportController> project_import_;
   std::unique_ptr<EditorSettingsController> editor_settings_;
+  std::unique_ptr<ProjectManagerController> project_manager_controller_;
+  // The frame window takes its kept placement when it is first shown.
+  bool frame_window_placed_ = false;
 };
 
 }  // namespace editor

@@ -1,7 +1,6 @@
 #include "editor_main_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
@@ -21,6 +19,7 @@
 #include "program_icon.h"
 #include "qt_support.h"
 #include "text_panel.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -275,7 +274,13 @@ void EditorMainWindow::SetCollapseColours(const QColor& collapse, const QColor& 
 }
 
 void EditorMainWindow::ApplyCollapseColour() {
-  stage::SetWindowColour(*collapse_bar_, collapsed_ ? expand_colour_ : collapse_colour_);
+  const QColor colour = collapsed_ ? expand_colour_ : collapse_colour_;
+  stage::SetWindowColour(*collapse_bar_, colour);
+  // The caption in black or white, whichever the bar's colour lets one read.
+  QPalette palette = collapse_bar_->palette();
+  const int luminance = (299 * colour.red() + 587 * colour.green() + 114 * colour.blue()) / 1000;
+  palette.setColor(QPalette::WindowText, luminance < 140 ? Qt::white : Qt::black);
+  collapse_bar_->setPalette(palette);
 }
 
 void EditorMainWindow::ToggleCollapsed() {
@@ -301,9 +306,7 @@ void EditorMainWindow::ApplyPlacement(const WindowPlacement& placement) {
 }
 
 void EditorMainWindow::CentreOnScreen() {
-  if (const QScreen* screen = QApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnDesktop(*this);
 }
 
 WindowPlacement EditorMainWindow::placement() const {

@@ -1,15 +1,14 @@
 #include "message_window.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
+#include "dialogs.h"
 #include "message_lines.h"
 #include "qt_support.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -66,18 +65,13 @@ void MessageWindow::ShowMessage(const std::string& text) {
     lines << QString::fromStdString(line);
   }
   label_->setText(lines.join(QLatin1Char('\n')));
-  if (const QScreen* screen = QApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnDesktop(*this);
   show();
   raise();
 }
 
 void MessageWindow::ShowBox(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Конструктор"), QString::fromStdString(text),
-                  QMessageBox::Ok, parentWidget());
-  box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  box.exec();
+  ModalDialogs().Inform(parentWidget(), QString::fromStdString(text));
 }
 
 QString MessageWindow::text() const {

@@ -3,10 +3,9 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 
+#include "dialogs.h"
 #include "messages.h"
-#include "messenger.h"
 #include "project_import_window.h"
 #include "qt_support.h"
 #include "tool_window.h"
@@ -56,30 +55,34 @@ QString ChooseInstallation(QWidget* parent) {
 }  // namespace
 
 ProjectImportController::ProjectImportController(Workspace& workspace, ProjectImportWindow& window,
-                                                 Messenger& messenger, QAction& menu_item,
+                                                 Dialogs& dialogs, QAction& menu_item,
                                                  QWidget& main_window, QObject* parent)
     : QObject(parent),
       workspace_(workspace),
       window_(window),
-      messenger_(messenger),
+      dialogs_(dialogs),
       main_window_(main_window),
       choose_(&ChooseInstallation) {
-  ask_name_ = [this](const std::string& proposal,
-                     const std::string& problem) -> std::optional<std::string> {
-    if (!problem.empty()) {
-      messenger_.ShowBox(problem);
-    }
-    bool ok = false;
-    const QString answer = QInputDialog::getText(&window_, QStringLiteral("Измените имя"),
-                                                 QStringLiteral("Новое имя:"), QLineEdit::Normal,
-                                                 QString::fromStdString(proposal), &ok);
-    return ok ? std::optional<std::string>(answer.toStdString()) : std::nullopt;
-  };
   connect(&menu_item, &QAction::triggered, this, [this] { ShowAgainOver(window_, main_window_); });
   connect(&window_, &ProjectImportWindow::browseClicked, this, &ProjectImportController::Browse);
   connect(&window_, &ProjectImportWindow::importClicked, this, &ProjectImportController::Import);
   connect(&job_, &ProjectImportJob::progressed, &window_, &ProjectImportWindow::ShowProgress);
   connect(&job_, &ProjectImportJob::finished, this, &ProjectImportController::Finished);
+}
+
+std::optional<std::string> ProjectImportController::AskNewName(const std::string& proposal,
+                                                               const std::string& problem) {
+  if (!problem.empty()) {
+    Inform(problem);
+  }
+  const auto answer =
+      dialogs_.AskText(&window_, QStringLiteral("Измените имя"), QStringLiteral("Новое имя:"),
+                       QString::fromStdString(proposal));
+  return answer ? std::optional<std::string>(answer->toStdString()) : std::nullopt;
+}
+
+void ProjectImportController::Inform(const std::string& text) {
+  dialogs_.Inform(&window_, QString::fromStdString(text));
 }
 
 void ProjectImportController::Browse() {
@@ -91,7 +94,7 @@ void ProjectImportController::Browse() {
   const ImportableProjects projects = ListImportableProjects(dir);
   if (!projects.status.ok()) {
     // The list and the installation it came from stay as they were.
-    messenger_.ShowBox(projects.status.message());
+    Inform(projects.status.message());
     return;
   }
   other_dir_ = dir;
@@ -105,7 +108,7 @@ void ProjectImportController::Browse() {
     for (const std::string& skipped : projects.skipped) {
       text += skipped + "\n";
     }
-    messenger_.ShowBox(text);
+    Inform(text);
   }
 }
 
@@ -115,7 +118,10 @@ void ProjectImportController::Import() {
     return;
   }
   const auto new_name =
-      UniqueProjectName(name, workspace_.projects(), workspace_.installation(), ask_name_);
+      UniqueProjectName(name, workspace_.projects(), workspace_.installation(),
+                        [this](const std::string& proposal, const std::string& problem) {
+                          return AskNewName(proposal, problem);
+                        });
   if (!new_name) {
     return;
   }
@@ -126,23 +132,22 @@ void ProjectImportController::Import() {
 void ProjectImportController::Finished(const ImportResult& result, const std::string& new_name) {
   gamedata::Status status = result.status;
   if (status.ok()) {
-    status = AddImportedProject(workspace_.installation(), workspace_.projects(), new_name);
+    // The project manager shows it at once.
+    status = workspace_.AddImportedProject(new_name);
   }
   window_.SetBusy(false);
   window_.ShowDone(status.ok());
   if (!status.ok()) {
-    messenger_.ShowBox(status.message());
+    Inform(status.message());
     return;
   }
-  // The project manager shows it at once.
-  workspace_.ReloadProjects();
-  messenger_.ShowBox(std::string(messages::kProjectImported));
+  Inform(std::string(messages::kProjectImported));
   if (!result.notes.empty()) {
     std::string text = "Не перенесено:\n";
     for (const std::string& note : result.notes) {
       text += note + "\n";
     }
-    messenger_.ShowBox(text);
+    Inform(text);
   }
 }
 

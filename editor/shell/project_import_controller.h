@@ -16,7 +16,7 @@ class QWidget;
 
 namespace editor {
 
-class Messenger;
+class Dialogs;
 class ProjectImportWindow;
 class Workspace;
 
@@ -31,11 +31,10 @@ class ProjectImportController : public QObject {
   // empty when the author cancels.
   using InstallationChooser = std::function<QString(QWidget* parent)>;
 
-  ProjectImportController(Workspace& workspace, ProjectImportWindow& window, Messenger& messenger,
+  ProjectImportController(Workspace& workspace, ProjectImportWindow& window, Dialogs& dialogs,
                           QAction& menu_item, QWidget& main_window, QObject* parent = nullptr);
 
   void SetInstallationChooser(InstallationChooser chooser) { choose_ = std::move(chooser); }
-  void SetNamePrompt(NamePrompt prompt) { ask_name_ = std::move(prompt); }
   const std::filesystem::path& other_editor_dir() const { return other_dir_; }
   ProjectImportJob& job() { return job_; }
 
@@ -43,13 +42,15 @@ class ProjectImportController : public QObject {
   void Browse();
   void Import();
   void Finished(const ImportResult& result, const std::string& new_name);
+  // "Измените имя": another name for one that is taken here.
+  std::optional<std::string> AskNewName(const std::string& proposal, const std::string& problem);
+  void Inform(const std::string& text);
 
   Workspace& workspace_;
   ProjectImportWindow& window_;
-  Messenger& messenger_;
+  Dialogs& dialogs_;
   QWidget& main_window_;
   InstallationChooser choose_;
-  NamePrompt ask_name_;
   std::filesystem::path other_dir_;  // `OtherEditorDir`; empty until "Обзор"
   ProjectImportJob job_;
 };

@@ -1,15 +1,15 @@
 #include "project_settings_controller.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFileDialog>
-#include <QScreen>
+#include <QFileInfo>
 
 #include "messages.h"
 #include "messenger.h"
 #include "picture_manager_window.h"
 #include "project_settings_window.h"
 #include "qt_support.h"
+#include "window_helpers.h"
 #include "workspace.h"
 
 namespace editor {
@@ -45,13 +45,6 @@ ProjectSettingsController::ProjectSettingsController(
       colours_(colours),
       choose_sound_(&ChooseSoundFile) {
   connect(&menu_item, &QAction::triggered, this, &ProjectSettingsController::ShowWindow);
-  connect(&workspace_, &Workspace::projectOpened, this, &ProjectSettingsController::Refresh);
-  connect(&workspace_, &Workspace::projectFilesChanged, this, &ProjectSettingsController::Refresh);
-  connect(&workspace_, &Workspace::projectClosed, this, [this] {
-    StopAll();
-    window_.hide();
-    window_.ShowProjectName(QString());
-  });
   connect(&window_, &ProjectSettingsWindow::shown, this, &ProjectSettingsController::RefreshMenu);
   connect(&window_, &ProjectSettingsWindow::loadSoundClicked, this,
           &ProjectSettingsController::LoadSound);
@@ -69,24 +62,24 @@ void ProjectSettingsController::ShowWindow() {
     messenger_.ShowMessage(std::string(messages::kNoProjectOpen));
     return;
   }
-  if (!window_.isVisible()) {
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-      window_.move(screen->availableGeometry().center() - window_.rect().center());
-    }
-  }
-  window_.show();
-  window_.raise();
-  window_.activateWindow();
-}
-
-void ProjectSettingsController::Refresh() {
-  if (!workspace_.has_project()) {
+  if (window_.isVisible()) {
+    window_.raise();
+    window_.activateWindow();
     return;
   }
-  const Project& project = workspace_.project();
+  PresentCentred(window_);
+}
+
+void ProjectSettingsController::ShowProject(const Project& project) {
   window_.ShowProjectName(QString::fromStdString(project.name()));
   window_.ShowPointsDisplay(project.settings());
   RefreshMenu();
+}
+
+void ProjectSettingsController::ClearProject() {
+  StopAll();
+  window_.hide();
+  window_.ShowProjectName(QString());
 }
 
 void ProjectSettingsController::RefreshMenu() {
@@ -144,7 +137,8 @@ void ProjectSettingsController::Apply() {
   }
   if (Report(
           workspace_.Run(MakePointsDisplayEdit(workspace_.project(), window_.PointsDisplay())))) {
-    // The panels, the frame window and this window show the applied display.
+    // The frame window and every view of the project show the applied
+    // display.
     workspace_.ProjectFilesWritten();
   }
 }

@@ -9,6 +9,7 @@
 #include "gamedata/audio_output.h"
 #include "gamedata/colour.h"
 #include "gamedata/status.h"
+#include "project_view.h"
 
 class QAction;
 class QWidget;
@@ -21,9 +22,10 @@ class ProjectSettingsWindow;
 class Workspace;
 
 // Ties the project settings window to the open project: "Проект" →
-// "Настройки" shows it, its fields follow the project's files, and what the
-// author asks for there becomes a command on the undo stack.
-class ProjectSettingsController : public QObject {
+// "Настройки" shows it, its fields follow the project's files (it is a view
+// of the project as a whole), and what the author asks for there becomes a
+// command on the undo stack.
+class ProjectSettingsController : public QObject, public ProjectView {
   Q_OBJECT
 
  public:
@@ -41,9 +43,11 @@ class ProjectSettingsController : public QObject {
   void SetSoundFileChooser(SoundFileChooser chooser) { choose_sound_ = std::move(chooser); }
   static int SlotOf(InterfaceSound sound) { return kFirstSlot + static_cast<int>(sound); }
 
+  void ShowProject(const Project& project) override;
+  void ClearProject() override;
+
  private:
   void ShowWindow();
-  void Refresh();
   void RefreshMenu();
   void LoadSound(InterfaceSound sound);
   void RemoveSound(InterfaceSound sound);

@@ -14,7 +14,8 @@
 #include "editor_settings_controller.h"
 #include "frame_tree_view.h"
 #include "gamedata/ini_file.h"
-#include "recording_fakes.h"
+#include "recording_audio_sink.h"
+#include "scripted_dialogs.h"
 #include "temp_folder.h"
 
 namespace editor {

@@ -118,6 +118,52 @@ TEST_F(MainWindowTest, CollapseBarShrinksAndRestores) {
   EXPECT_EQ(w.collapse_bar().text(), QStringLiteral("Свернуть"));
 }
 
+TEST_F(MainWindowTest, TreeOnTheLeftPanelsDockedRightBarAlongTheBottom) {
+  EditorPreferences preferences;
+  preferences.tree_colour = 0x00ccbbaa;  // red in the lowest byte
+  EditorMainWindow& w = Window(preferences);
+  w.show();
+  const QWidget* central = w.centralWidget();
+  const QRect panel = w.panel(PanelId::kFrame).geometry();
+  const QRect tree = w.frame_tree().geometry();
+  EXPECT_EQ(panel.width(), 185);
+  EXPECT_EQ(w.panel(PanelId::kFrame).mapTo(central, QPoint(185, 0)).x(), 410);
+  EXPECT_EQ(tree.width(), 410 - 185);
+  EXPECT_EQ(w.frame_tree().mapTo(central, QPoint(0, 0)).x(), 0);
+  const QRect bar = w.collapse_bar().geometry();
+  EXPECT_EQ(bar.width(), 410);
+  EXPECT_EQ(bar.bottom(), central->height() - 1);
+  EXPECT_EQ(w.collapse_bar().font().pixelSize(), 13);
+  EXPECT_TRUE(w.collapse_bar().font().bold());
+  EXPECT_EQ(w.palette().color(QPalette::Window), QColor(240, 251, 255));
+  EXPECT_EQ(w.font().pixelSize(), 11);
+  EXPECT_EQ(w.frame_tree().palette().color(QPalette::Base), QColor(0xaa, 0xbb, 0xcc));
+  gamedata::ColourResolver resolver;
+  const gamedata::Rgb light = resolver.Resolve(kColour3DLight);
+  EXPECT_EQ(w.panel(PanelId::kText).palette().color(QPalette::Window),
+            QColor(light.red, light.green, light.blue));
+  // The hidden button row behind the frame commands.
+  EXPECT_NE(w.findChild<QPushButton*>(QStringLiteral("Button3")), nullptr);
+  EXPECT_NE(w.findChild<QPushButton*>(QStringLiteral("Button2")), nullptr);
+  EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("TreeButtons"))->isVisible());
+}
+
+TEST_F(MainWindowTest, TheCollapseBarCaptionStaysReadableOnItsColour) {
+  EditorPreferences preferences;
+  preferences.collapse_colour = 0x00800000;  // dark blue
+  preferences.expand_colour = 0x0080ffff;    // light yellow
+  EditorMainWindow& w = Window(preferences);
+  EXPECT_EQ(w.collapse_bar().palette().color(QPalette::WindowText), QColor(Qt::white));
+  w.ToggleCollapsed();
+  EXPECT_EQ(w.collapse_bar().palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST_F(MainWindowTest, StaysOnTopOnlyWhenThePreferencesSaySo) {
+  EditorPreferences normal;
+  normal.stay_on_top = false;
+  EXPECT_FALSE(Window(normal).windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
 TEST(FrameWindowLayout, HasThePlayersGeometry) {
   FrameWindow window;
   EXPECT_EQ(window.size(), QSize(800, 600));
@@ -134,8 +180,25 @@ TEST(FrameWindowLayout, HasThePlayersGeometry) {
   EXPECT_EQ(MenuCaptions(window.picture_menu()),
             (QStringList{"Создать текстовый объект", "Создать графический объект", "-",
                          "Изменить изображение", "Переместить", "Удалить"}));
+  EXPECT_EQ(MenuCaptions(window.background_menu()),
+            (QStringList{"Создать текстовый объект", "Создать графический объект"}));
   EXPECT_EQ(window.picture_drag_timer().interval(), 10);
+  EXPECT_EQ(window.text_drag_timer().interval(), 10);
+  EXPECT_FALSE(window.picture_drag_timer().isActive());
   EXPECT_FALSE(window.text_drag_timer().isActive());
+  EXPECT_EQ(s.findChild<QWidget*>(QStringLiteral("Label4"))->pos(), QPoint(8, 8));
+  EXPECT_EQ(s.findChild<QWidget*>(QStringLiteral("Label3"))->pos(), QPoint(24, 32));
+}
+
+TEST(FrameWindowLayout, ClearingKeepsTheProjectsPointsDisplay) {
+  FrameWindow window;
+  window.SetPointsDisplay(QStringLiteral("Золото: 0"), QColor(255, 0, 0), false);
+  window.stage().SetPointsText(QStringLiteral("Золото: 7"));
+  window.stage().SetBackgroundColour(QColor(10, 20, 30));
+  window.ClearPreview();
+  EXPECT_EQ(window.stage().points_label()->text(), QStringLiteral("Золото: 0"));
+  EXPECT_TRUE(window.stage().points_label()->isHidden());
+  EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 #include "installation_fixture.h"
 #include "project_import_controller.h"
 #include "project_list.h"
-#include "recording_fakes.h"
+#include "recording_audio_sink.h"
+#include "scripted_dialogs.h"
 #include "workspace.h"
 
 namespace editor {
@@ -21,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using editor_testing::InstallationFixture;
-using editor_testing::RecordingMessenger;
+using editor_testing::ScriptedDialogs;
 
 TEST(ProjectImportWindowLayout, FromTopToBottom) {
   ProjectImportWindow window;
@@ -56,15 +57,10 @@ class ProjectImportWindowTest : public testing::Test {
  protected:
   ProjectImportWindowTest()
       : workspace(ours.installation()),
-        controller(workspace, window, messenger, menu_item, main_window) {
+        controller(workspace, window, dialogs, menu_item, main_window) {
     other.AddProject("Сказка", {"Пролог", "\tЛес"});
     other.AddProject("Быль", {"Начало"});
     controller.SetInstallationChooser([this](QWidget*) { return chosen; });
-    controller.SetNamePrompt(
-        [this](const std::string& proposal, const std::string&) -> std::optional<std::string> {
-          proposals.push_back(proposal);
-          return answer;
-        });
   }
   void Browse(const fs::path& where) {
     chosen = QString::fromStdString(where.string());
@@ -86,13 +82,11 @@ class ProjectImportWindowTest : public testing::Test {
   InstallationFixture other;
   Workspace workspace;
   ProjectImportWindow window;
-  RecordingMessenger messenger;
+  ScriptedDialogs dialogs;
   QAction menu_item;
   QWidget main_window;
   ProjectImportController controller;
   QString chosen;
-  std::optional<std::string> answer;
-  std::vector<std::string> proposals;
 };
 
 TEST_F(ProjectImportWindowTest, BrowseListsTheOtherProjectsByProgramOrFolder) {
@@ -108,8 +102,8 @@ TEST_F(ProjectImportWindowTest, BrowseListsTheOtherProjectsByProgramOrFolder) {
   Browse(other.folder / "Игры");
   EXPECT_EQ(window.list().count(), 2);
   EXPECT_EQ(controller.other_editor_dir(), other.folder.path());
-  ASSERT_EQ(messenger.boxes.size(), 1u);
-  EXPECT_NE(messenger.boxes[0].find("Проекты.txt"), std::string::npos);
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_NE(dialogs.boxes[0].toStdString().find("Проекты.txt"), std::string::npos);
 }
 
 TEST_F(ProjectImportWindowTest, ImportCopiesListsAndRefreshesTheProjectManager) {
@@ -121,10 +115,10 @@ TEST_F(ProjectImportWindowTest, ImportCopiesListsAndRefreshesTheProjectManager) 
   EXPECT_EQ(workspace.projects().names(), (std::vector<std::string>{"Сказка"}));
   EXPECT_EQ(ProjectList::Load(ours.folder / "Проекты.txt").names(), workspace.projects().names());
   EXPECT_EQ(list_changed.count(), 1);
-  EXPECT_EQ(messenger.boxes, (std::vector<std::string>{"Проект удачно импортирован!"}));
+  EXPECT_EQ(dialogs.boxes, (QStringList{"Проект удачно импортирован!"}));
   EXPECT_EQ(window.progress_bar().value(), window.progress_bar().maximum());
   EXPECT_TRUE(window.import_button().isEnabled());
-  EXPECT_TRUE(proposals.empty());
+  EXPECT_TRUE(dialogs.prompts.empty());
 }
 
 TEST_F(ProjectImportWindowTest, ATakenNameAsksForANewOneAndCancellingCancels) {
@@ -133,14 +127,15 @@ TEST_F(ProjectImportWindowTest, ATakenNameAsksForANewOneAndCancellingCancels) {
   workspace.ReloadProjects();
   Browse(other.folder.path());
   Select("Сказка");
-  answer = std::nullopt;
-  window.import_button().click();
+  window.import_button().click();  // the prompt is cancelled
   EXPECT_FALSE(controller.job().running());
-  EXPECT_EQ(proposals, (std::vector<std::string>{"Сказка_1"}));
+  EXPECT_EQ(dialogs.prompts, (QStringList{"Измените имя|Новое имя:|Сказка_1"}));
   EXPECT_EQ(workspace.projects().size(), 1);
 
-  answer = "Сказка_1";
+  dialogs.texts = {QStringLiteral("Сказка"), QStringLiteral("Сказка_1")};
   ASSERT_TRUE(ImportAndWait());
+  EXPECT_EQ(dialogs.prompts.size(), 3);
+  EXPECT_EQ(dialogs.prompts.back(), "Измените имя|Новое имя:|Сказка_1");
   EXPECT_EQ(workspace.projects().names(), (std::vector<std::string>{"Сказка", "Сказка_1"}));
   EXPECT_TRUE(fs::exists(ours.folder / "Игры/Сказка_1/Кадры/Пролог/диалог.ini"));
 }
@@ -150,8 +145,8 @@ TEST_F(ProjectImportWindowTest, NothingSelectedOrNothingBrowsedDoesNothing) {
   Browse(other.folder.path());
   window.import_button().click();
   EXPECT_FALSE(controller.job().running());
-  EXPECT_TRUE(proposals.empty());
-  EXPECT_TRUE(messenger.boxes.empty());
+  EXPECT_TRUE(dialogs.prompts.empty());
+  EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_EQ(workspace.projects().size(), 0);
 }
 
@@ -160,8 +155,8 @@ TEST_F(ProjectImportWindowTest, AFailureIsReportedAndChangesNothing) {
   Select("Быль");
   fs::remove(other.folder / "Игры/Быль/Кадры.txt");
   ASSERT_TRUE(ImportAndWait());
-  ASSERT_EQ(messenger.boxes.size(), 1u);
-  EXPECT_NE(messenger.boxes[0].find("Кадры.txt"), std::string::npos);
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_NE(dialogs.boxes[0].toStdString().find("Кадры.txt"), std::string::npos);
   EXPECT_EQ(workspace.projects().size(), 0);
   EXPECT_FALSE(fs::exists(ours.folder / "Игры/Быль"));
   EXPECT_EQ(window.progress_bar().value(), 0);
@@ -171,9 +166,9 @@ TEST_F(ProjectImportWindowTest, HostileListLinesAreNamedAndNotListed) {
   other.folder.WriteLines("Проекты.txt", {"Сказка", "..", "/etc"});
   Browse(other.folder.path());
   EXPECT_EQ(window.list().count(), 1);
-  ASSERT_EQ(messenger.boxes.size(), 1u);
-  EXPECT_NE(messenger.boxes[0].find("«..»"), std::string::npos);
-  EXPECT_NE(messenger.boxes[0].find("«/etc»"), std::string::npos);
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_NE(dialogs.boxes[0].toStdString().find("«..»"), std::string::npos);
+  EXPECT_NE(dialogs.boxes[0].toStdString().find("«/etc»"), std::string::npos);
 }
 
 TEST_F(ProjectImportWindowTest, TheMenuItemShowsTheWindowInFront) {

@@ -142,6 +142,27 @@ TEST(DeleteProject, RemovesFolderAndLine) {
   EXPECT_EQ(fixture.folder.ReadBytes("Проекты.txt"), "");
 }
 
+TEST(DeleteProject, ARowPastTheListIsNoChoice) {
+  InstallationFixture fixture;
+  fixture.AddProject("Единственный", {"Кадр"});
+  ProjectList list = ProjectList::Load(fixture.folder / "Проекты.txt");
+  for (const int row : {-1, 1}) {
+    EXPECT_EQ(DeleteProject(fixture.installation(), list, row, "").message(),
+              messages::kChooseProjectToDelete);
+  }
+  EXPECT_EQ(list.size(), 1);
+  EXPECT_TRUE(fs::exists(fixture.folder / "Игры/Единственный"));
+}
+
+TEST(ProjectList, RemovingARowPastTheListChangesNothing) {
+  ProjectList list({"a", "b"});
+  list.RemoveAt(2);
+  list.RemoveAt(-1);
+  EXPECT_EQ(list.names(), (std::vector<std::string>{"a", "b"}));
+  list.RemoveAt(1);
+  EXPECT_EQ(list.names(), (std::vector<std::string>{"a"}));
+}
+
 TEST(DeleteProject, TheOpenProjectIsRefused) {
   InstallationFixture fixture;
   fixture.AddProject("Открытый", {"Кадр"});

@@ -25,7 +25,8 @@
 #include "picture_manager_window.h"
 #include "project_list.h"
 #include "project_settings_controller.h"
-#include "recording_fakes.h"
+#include "recording_audio_sink.h"
+#include "scripted_dialogs.h"
 #include "workspace.h"
 
 namespace editor {
@@ -190,6 +191,11 @@ class ProjectSettingsTest : public testing::Test {
     EXPECT_TRUE(CreateProject(fixture.installation(), list, "Сказка").ok());
     workspace.ReloadProjects();
     controller.SetSoundFileChooser([this](QWidget*) { return chosen_sound; });
+    // As the editor hands the project to its views.
+    const auto show = [this] { controller.ShowProject(workspace.project()); };
+    QObject::connect(&workspace, &Workspace::projectOpened, show);
+    QObject::connect(&workspace, &Workspace::projectFilesChanged, show);
+    QObject::connect(&workspace, &Workspace::projectClosed, [this] { controller.ClearProject(); });
   }
   void Open() { ASSERT_EQ(workspace.OpenProject("Сказка"), ""); }
   std::string Game(const std::string& relative) const {

@@ -19,6 +19,15 @@ class WorkspaceTest : public testing::Test {
     fixture.AddProject("Сказка", {"Пролог", "\tВстреча", "Глава"});
     workspace = std::make_unique<Workspace>(fixture.installation());
   }
+  // Writes a frame's dialog message through an undoable command.
+  gamedata::Status EditMessage(const std::string& frame, const std::string& text,
+                               ChangeScope scope = {}) {
+    const fs::path dialog = fixture.folder / ("Игры/Сказка/Кадры/" + frame + "/диалог.ini");
+    return workspace->Run(std::make_unique<FileEditCommand>(
+        QStringLiteral("message"), std::move(scope), std::vector<fs::path>{dialog},
+        [dialog, text] { return gamedata::IniWriteString(dialog, "диалог", "диалог", text); }));
+  }
+
   InstallationFixture fixture;
   std::unique_ptr<Workspace> workspace;
 };
@@ -60,16 +69,10 @@ TEST_F(WorkspaceTest, ANameThatIsNoFolderNameOpensNothing) {
 
 TEST_F(WorkspaceTest, UndoShowsTheFrameWhoseFilesCameBack) {
   workspace->OpenProject("Сказка");
-  const fs::path dialog = fixture.folder / "Игры/Сказка/Кадры/Глава/диалог.ini";
   const std::string before = fixture.folder.ReadBytes("Игры/Сказка/Кадры/Глава/диалог.ini");
   ChangeScope scope;
   scope.frame = "Глава";
-  ASSERT_TRUE(
-      workspace
-          ->Run(std::make_unique<FileEditCommand>(
-              QStringLiteral("message"), scope, std::vector<fs::path>{dialog},
-              [dialog] { return gamedata::IniWriteString(dialog, "диалог", "диалог", "Ух"); }))
-          .ok());
+  ASSERT_TRUE(EditMessage("Глава", "Ух", scope).ok());
   workspace->SelectFrame(0);
   QSignalSpy selected(workspace.get(), &Workspace::frameSelected);
   workspace->undo_stack().undo();
@@ -95,18 +98,67 @@ TEST_F(WorkspaceTest, AnEditThatChangesNothingIsNotKept) {
 TEST_F(WorkspaceTest, ClosingForgetsProjectSelectionAndUndo) {
   workspace->OpenProject("Сказка");
   workspace->SelectFrame(0);
-  const fs::path dialog = fixture.folder / "Игры/Сказка/Кадры/Пролог/диалог.ini";
-  ASSERT_TRUE(
-      workspace
-          ->Run(std::make_unique<FileEditCommand>(
-              QStringLiteral("message"), ChangeScope{}, std::vector<fs::path>{dialog},
-              [dialog] { return gamedata::IniWriteString(dialog, "диалог", "диалог", "x"); }))
-          .ok());
+  ASSERT_TRUE(EditMessage("Пролог", "x").ok());
   workspace->CloseProject();
   EXPECT_FALSE(workspace->has_project());
   EXPECT_EQ(workspace->state().open_project_name, "");
   EXPECT_EQ(workspace->state().selected_frame_path, "");
   EXPECT_EQ(workspace->undo_stack().count(), 0);
+}
+
+TEST_F(WorkspaceTest, CreatingAndDeletingProjectsChangeTheListAndItsFile) {
+  QSignalSpy changed(workspace.get(), &Workspace::projectListChanged);
+  ASSERT_TRUE(workspace->CreateProject("Новая").ok());
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(workspace->projects().names(), (std::vector<std::string>{"Сказка", "Новая"}));
+  EXPECT_EQ(fixture.folder.ReadText("Проекты.txt"), "Сказка\r\nНовая\r\n");
+
+  EXPECT_FALSE(workspace->CreateProject("Новая").ok());
+  EXPECT_EQ(changed.count(), 1);
+
+  workspace->OpenProject("Сказка");
+  EXPECT_FALSE(workspace->DeleteProject(0).ok());
+  EXPECT_FALSE(workspace->DeleteProject(-1).ok());
+  EXPECT_EQ(changed.count(), 1);
+  ASSERT_TRUE(workspace->DeleteProject(1).ok());
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_FALSE(fs::exists(fixture.folder / "Игры/Новая"));
+  EXPECT_EQ(fixture.folder.ReadText("Проекты.txt"), "Сказка\r\n");
+}
+
+TEST_F(WorkspaceTest, ReorderingWaitsForTheNextWrite) {
+  ASSERT_TRUE(workspace->CreateProject("Вторая").ok());
+  ASSERT_TRUE(workspace->CreateProject("Третья").ok());
+  QSignalSpy changed(workspace.get(), &Workspace::projectListChanged);
+  workspace->MoveProject(0, 2);
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(workspace->projects().names(),
+            (std::vector<std::string>{"Вторая", "Третья", "Сказка"}));
+  EXPECT_EQ(fixture.folder.ReadText("Проекты.txt"), "Сказка\r\nВторая\r\nТретья\r\n");
+  workspace->MoveProject(1, 1);  // onto itself: nothing
+  workspace->MoveProject(5, 0);  // no such item: nothing
+  EXPECT_EQ(changed.count(), 1);
+  ASSERT_TRUE(workspace->DeleteProject(0).ok());
+  EXPECT_EQ(fixture.folder.ReadText("Проекты.txt"), "Третья\r\nСказка\r\n");
+}
+
+TEST_F(WorkspaceTest, AMissingProjectListIsAnEmptyList) {
+  fs::remove(fixture.folder / "Проекты.txt");
+  Workspace fresh(fixture.installation());
+  EXPECT_EQ(fresh.projects().size(), 0);
+  ASSERT_TRUE(fresh.CreateProject("Первая").ok());
+  EXPECT_EQ(fixture.folder.ReadText("Проекты.txt"), "Первая\r\n");
+}
+
+TEST_F(WorkspaceTest, OpeningAProjectClearsTheUndoOfTheOneBefore) {
+  fixture.AddProject("Вторая", {"Кадр"});
+  workspace->ReloadProjects();
+  workspace->OpenProject("Сказка");
+  ASSERT_TRUE(EditMessage("Пролог", "x").ok());
+  EXPECT_EQ(workspace->undo_stack().count(), 1);
+  workspace->OpenProject("Вторая");
+  EXPECT_EQ(workspace->undo_stack().count(), 0);
+  EXPECT_EQ(workspace->project().tree().Lines(), (std::vector<std::string>{"Кадр"}));
 }
 
 }  // namespace

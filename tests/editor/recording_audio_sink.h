@@ -5,19 +5,8 @@
 #include <vector>
 
 #include "gamedata/audio_output.h"
-#include "messenger.h"
 
 namespace editor_testing {
-
-// Keeps what the editor would have told the author, without any window.
-class RecordingMessenger : public editor::Messenger {
- public:
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void ShowBox(const std::string& text) override { boxes.push_back(text); }
-
-  std::vector<std::string> messages;
-  std::vector<std::string> boxes;
-};
 
 // Keeps every sound command instead of playing it.
 class RecordingAudioSink : public gamedata::AudioSink {

@@ -1,0 +1,48 @@
+#include "dialogs.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace editor {
+
+namespace {
+
+const QString kBoxTitle = QStringLiteral("Конструктор");
+
+}  // namespace
+
+bool ModalDialogs::Confirm(QWidget* parent, const QString& question, Icon icon) {
+  QMessageBox box(icon == Icon::kQuestion ? QMessageBox::Question : QMessageBox::NoIcon, kBoxTitle,
+                  question, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> ModalDialogs::AskText(QWidget* parent, const QString& title,
+                                             const QString& label, const QString& proposal) {
+  QInputDialog prompt(parent);
+  prompt.setWindowFlag(Qt::WindowStaysOnTopHint);
+  prompt.setInputMode(QInputDialog::TextInput);
+  prompt.setWindowTitle(title);
+  prompt.setLabelText(label);
+  prompt.setTextValue(proposal);
+  prompt.setOkButtonText(QStringLiteral("OK"));
+  prompt.setCancelButtonText(QStringLiteral("Отмена"));
+  if (prompt.exec() != QDialog::Accepted) {
+    return std::nullopt;
+  }
+  return prompt.textValue();
+}
+
+void ModalDialogs::Inform(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, kBoxTitle, text, QMessageBox::Ok, parent);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.exec();
+}
+
+}  // namespace editor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace editor {
+
+// The modal questions the editor asks: confirmations with Yes and No, name
+// prompts and plain message boxes. Windows and controllers ask through this
+// interface, so that a test can answer in the author's place.
+class Dialogs {
+ public:
+  enum class Icon { kQuestion, kNone };
+
+  virtual ~Dialogs() = default;
+
+  // A question with the buttons Yes and No; true for Yes.
+  virtual bool Confirm(QWidget* parent, const QString& question, Icon icon = Icon::kQuestion) = 0;
+  // A one-line prompt proposing `proposal`; nothing when it is cancelled.
+  virtual std::optional<QString> AskText(QWidget* parent, const QString& title,
+                                         const QString& label, const QString& proposal) = 0;
+  // A message box with one OK button.
+  virtual void Inform(QWidget* parent, const QString& text) = 0;
+};
+
+// The desktop's own modal boxes, kept above the editor's stay-on-top windows.
+class ModalDialogs : public Dialogs {
+ public:
+  bool Confirm(QWidget* parent, const QString& question, Icon icon = Icon::kQuestion) override;
+  std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                                 const QString& proposal) override;
+  void Inform(QWidget* parent, const QString& text) override;
+};
+
+}  // namespace editor

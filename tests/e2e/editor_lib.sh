@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# Helpers for end-to-end tests of the real editor on a virtual X display.
+# Source this file from a test script that runs under xvfb-run; each test
+# starts the editor on its own fresh copy of the installation, drives it with
+# xdotool like an author would, and checks the files on disk.
+#
+#   source "$(dirname "$0")/editor_lib.sh"
+#   editor_start "$installation"        # build/installation
+#   editor_menu 1 1                     # "Файл" -> "Новый проект"
+#   editor_prompt "Добавление нового проекта" "My game"
+#   [ -d "$EDITOR_HOME/Игры/My game" ]
+#   editor_quit
+#
+# Globals set by editor_start:
+#   EDITOR_HOME  the fresh installation the editor runs in (removed on exit)
+#   EDITOR_PID   the editor's process
+#   EDITOR_LOG   its standard output and error
+# With SHOTS set to a folder, editor_shot keeps screenshots there.
+# Window titles are matched as xdotool does: a regular expression over the
+# whole title. Keyboard input is sent to the window that has the X focus;
+# helpers focus the window they act on first. ASCII text types reliably;
+# xdotool can type Cyrillic too, by remapping a spare key code per letter.
+
+set -euo pipefail
+
+# How long to wait for a window, in seconds.
+EDITOR_TIMEOUT=${EDITOR_TIMEOUT:-20}
+
+# editor_start INSTALLATION
+# Copies the installation folder (which holds the `editor` program) into a
+# fresh temporary folder, starts the editor there and waits for its main
+# window. Registers a trap that stops the editor and removes the copy.
+editor_start() {
+  local installation=$1
+  EDITOR_HOME=$(mktemp -d)/installation
+  cp -a "$installation" "$EDITOR_HOME"
+  EDITOR_LOG="$EDITOR_HOME/../editor.log"
+  trap editor_cleanup EXIT
+  export SDL_AUDIODRIVER=dummy
+  (cd "$EDITOR_HOME" && exec ./editor) >"$EDITOR_LOG" 2>&1 &
+  EDITOR_PID=$!
+  editor_wait_window "Версия 1\.1" >/dev/null
+  sleep 0.5
+}
+
+# editor_cleanup
+# Stops the editor if it still runs and removes its installation copy.
+editor_cleanup() {
+  if [ -n "${EDITOR_PID:-}" ]; then
+    kill "$EDITOR_PID" 2>/dev/null || true
+  fi
+  if [ -n "${EDITOR_HOME:-}" ]; then
+    rm -rf "$(dirname "$EDITOR_HOME")"
+  fi
+}
+
+# editor_fail MESSAGE
+# Reports a failure with the editor's output and ends the test.
+editor_fail() {
+  echo "FAILED: $*" >&2
+  editor_shot failure
+  [ -f "${EDITOR_LOG:-}" ] && cat "$EDITOR_LOG" >&2
+  exit 1
+}
+
+# editor_wait_window TITLE
+# Waits until a visible window whose title matches TITLE exists and prints
+# its id.
+editor_wait_window() {
+  local title=$1 id=""
+  for _ in $(seq 1 $((EDITOR_TIMEOUT * 10))); do
+    id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  editor_fail "no window '$title' appeared"
+}
+
+# editor_wait_gone TITLE
+# Waits until no visible window's title matches TITLE.
+editor_wait_gone() {
+  local title=$1
+  for _ in $(seq 1 $((EDITOR_TIMEOUT * 10))); do
+    xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  editor_fail "window '$title' stayed"
+}
+
+# editor_main_window
+# Prints the id of the main window (its title ends with the version).
+editor_main_window() {
+  editor_wait_window "Версия 1\.1"
+}
+
+# editor_focus WINDOW_ID
+# Gives a window the keyboard focus (there is no window manager on Xvfb).
+editor_focus() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  sleep 0.2
+}
+
+# editor_click WINDOW_ID X Y
+# Clicks the left mouse button at X, Y inside a window's client area.
+editor_click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.4
+  editor_shot "click-$2-$3"
+}
+
+# editor_keys KEY...
+# Sends keys (xdotool names: Return, Escape, Down, ctrl+a) to the focused window.
+editor_keys() {
+  xdotool key --delay 80 "$@"
+  sleep 0.3
+}
+
+# editor_menu MENU ITEM
+# Chooses an item of the main window's menu by position, counted from 1 and
+# skipping separators. Menus: 1 "Файл", 2 "Правка", 3 "Кадр", 4 "Проект",
+# 5 "Программа". For example "Файл" has 1 "Новый проект", 2 "Открыть проект",
+# 3 "Сохранить проект", 4 "Закрыть проект", 5 "Создать (*.exe) игры",
+# 6 "Менеджер проектов", 7 "Импорт проектов", 8 "Выход".
+editor_menu() {
+  local menu=$1 item=$2 main
+  main=$(editor_main_window)
+  editor_focus "$main"
+  # Opens "Файл" with the mouse; Down marks its first item, and Right moves to
+  # the next menu with its first item marked.
+  editor_click "$main" 20 8
+  editor_keys Down
+  local i
+  for ((i = 1; i < menu; i++)); do editor_keys Right; done
+  for ((i = 1; i < item; i++)); do editor_keys Down; done
+  editor_shot "menu-$menu-$item"
+  editor_keys Return
+}
+
+# editor_prompt TITLE TEXT
+# Answers the name prompt titled TITLE: replaces its proposal with TEXT and
+# presses Enter.
+editor_prompt() {
+  local id
+  id=$(editor_wait_window "$1")
+  editor_focus "$id"
+  editor_keys ctrl+a
+  xdotool type --delay 60 "$2"
+  sleep 0.3
+  editor_shot prompt
+  editor_keys Return
+  editor_wait_gone "$1"
+}
+
+# editor_cancel TITLE
+# Cancels the dialog titled TITLE with Escape.
+editor_cancel() {
+  local id
+  id=$(editor_wait_window "$1")
+  editor_focus "$id"
+  editor_keys Escape
+  editor_wait_gone "$1"
+}
+
+# editor_confirm yes|no
+# Answers the editor's Yes/No question (a box titled "Конструктор").
+editor_confirm() {
+  local id
+  id=$(editor_wait_window "^Конструктор$")
+  editor_focus "$id"
+  editor_shot question
+  if [ "$1" = yes ]; then editor_keys Return; else editor_keys Escape; fi
+  editor_wait_gone "^Конструктор$"
+}
+
+# editor_quit
+# Leaves the editor through "Файл" -> "Выход", answers Yes and waits for the
+# program to end.
+editor_quit() {
+  editor_menu 1 8
+  editor_confirm yes
+  for _ in $(seq 1 $((EDITOR_TIMEOUT * 10))); do
+    kill -0 "$EDITOR_PID" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  editor_fail "the editor did not end"
+}
+
+# editor_text FILE
+# Prints a game or installation text file (Windows-1251, CR LF) as UTF-8
+# lines.
+editor_text() {
+  iconv -f CP1251 -t UTF-8 "$1" | tr -d '\r'
+}
+
+# editor_shot NAME
+# Keeps a screenshot of the whole display in $SHOTS, when SHOTS is set.
+editor_shot() {
+  if [ -n "${SHOTS:-}" ]; then
+    mkdir -p "$SHOTS"
+    import -window root "$SHOTS/$(date +%s%N)-$1.png" 2>/dev/null || true
+  fi
+}
