@@ -33,8 +33,7 @@ QColor Colour(const char* hex) {
 
 int Count(char** argv) {
   const auto window = static_cast<WId>(std::strtoull(argv[2], nullptr, 0));
-  const QRect part(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
-                   std::atoi(argv[6]));
+  const QRect part(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
   const QColor wanted = Colour(argv[7]);
   const int tolerance = std::atoi(argv[8]);
   const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
@@ -44,10 +43,9 @@ int Count(char** argv) {
   }
   const double scale = std::min(shot.width() / 800.0, shot.height() / 600.0);
   const QPointF origin((shot.width() - 800 * scale) / 2, (shot.height() - 600 * scale) / 2);
-  const QRect area =
-      QRectF(origin + QPointF(part.topLeft()) * scale, QSizeF(part.size()) * scale)
-          .toAlignedRect()
-          .intersected(shot.rect());
+  const QRect area = QRectF(origin + QPointF(part.topLeft()) * scale, QSizeF(part.size()) * scale)
+                         .toAlignedRect()
+                         .intersected(shot.rect());
   long count = 0;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
