@@ -71,6 +71,11 @@ void ProjectSettingsController::ShowWindow() {
 }
 
 void ProjectSettingsController::ShowProject(const Project& project) {
+  if (project.folder() != shown_folder_) {
+    // Another project's sounds do not play on.
+    StopAll();
+    shown_folder_ = project.folder();
+  }
   window_.ShowProjectName(QString::fromStdString(project.name()));
   window_.ShowPointsDisplay(project.settings());
   RefreshMenu();
@@ -78,6 +83,7 @@ void ProjectSettingsController::ShowProject(const Project& project) {
 
 void ProjectSettingsController::ClearProject() {
   StopAll();
+  shown_folder_.clear();
   window_.hide();
   window_.ShowProjectName(QString());
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 
 #include "game_settings_edits.h"
@@ -66,6 +67,7 @@ class ProjectSettingsController : public QObject, public ProjectView {
   Messenger& messenger_;
   const gamedata::ColourResolver& colours_;
   SoundFileChooser choose_sound_;
+  std::filesystem::path shown_folder_;  // the project the window shows
 };
 
 }  // namespace editor

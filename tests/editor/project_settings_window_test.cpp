@@ -261,6 +261,7 @@ TEST_F(ProjectSettingsTest, ApplyWritesTheSettingsAsOneUndoStep) {
 
 TEST_F(ProjectSettingsTest, PlayAndStopUseTheWindowsOwnSlots) {
   Open();
+  audio.calls.clear();
   const SoundButtons& music = window.sound_buttons(InterfaceSound::kMenuMusic);
   music.play->click();
   EXPECT_FALSE(music.play->isEnabled());
@@ -275,6 +276,14 @@ TEST_F(ProjectSettingsTest, PlayAndStopUseTheWindowsOwnSlots) {
   EXPECT_EQ(audio.calls.back(),
             (RecordingAudioSink::Call{
                 "play", 104, workspace.project().Path("звуки\\выбор диалога.mp3"), false}));
+  // Opening another project silences the window.
+  ProjectList list = workspace.projects();
+  ASSERT_TRUE(CreateProject(fixture.installation(), list, "Быль").ok());
+  workspace.ReloadProjects();
+  ASSERT_EQ(workspace.OpenProject("Быль"), "");
+  EXPECT_TRUE(window.sound_buttons(InterfaceSound::kDialogHover).play->isEnabled());
+  EXPECT_EQ(window.windowTitle(), "Настройка проекта: Быль");
+  window.sound_buttons(InterfaceSound::kDialogHover).play->click();
   // Closing the project silences the window and takes its name away.
   workspace.CloseProject();
   EXPECT_EQ(window.windowTitle(), "Настройка проекта: ");
