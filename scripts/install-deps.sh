@@ -7,9 +7,10 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libgl-dev
   libsdl2-mixer-dev libjpeg62-turbo-dev
+  libhunspell-dev hunspell-ru hunspell-en-us
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool xauth
+  xvfb xdotool xauth imagemagick
   fonts-dejavu-core
 )
 

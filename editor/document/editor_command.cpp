@@ -57,6 +57,8 @@ bool FileEditCommand::mergeWith(const QUndoCommand* other) {
     return false;
   }
   after_ = next->after_;
+  // Typing that ended where it began leaves nothing to undo.
+  setObsolete(before_ == after_);
   return true;
 }
 

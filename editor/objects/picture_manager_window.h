@@ -1,11 +1,23 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QWidget>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <utility>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace imaging {
+enum class ResizeMode;
+}
 
 namespace editor {
 
@@ -18,6 +30,8 @@ struct PictureTarget {
   int smoothing = 50;            // "Смазанность (0-100)"
   bool keep_size = false;        // "Не изменять" rather than "Точно по X и Y"
 };
+
+class FittedPictureView;
 
 // `PictureManagerWindow`: turns a picture file of any common format into the
 // JPEG a game needs, in a chosen size, quality and smoothing. It is not
@@ -40,7 +54,48 @@ class PictureManagerWindow : public QWidget {
   // were; the target and `chosen` replace the previous caller's.
   void Open(const PictureTarget& target, Chosen chosen);
 
+  // The buttons' work once their file is known. Each refuses a field that
+  // is not a whole number in its range, saying so through `problem`, and
+  // then changes nothing.
+  // "Открыть": reads a picture file as the source.
+  bool OpenSource(const std::filesystem::path& file);
+  // "Применить": resamples the source into the result.
+  bool Apply();
+  // "Выбрать": encodes the result and hands it to the caller; hides.
+  bool Choose();
+
+  const QImage& source() const { return source_; }
+  const QImage& result() const { return result_; }
+  const PictureTarget& target() const { return target_; }
+
+ signals:
+  // Why a button could not do its work, for the message window.
+  void problem(const QString& message);
+
  private:
+  void BuildControls();
+  void ChooseSourceFile();
+  imaging::ResizeMode Mode() const;
+  // A field's whole number within [low, high], or nothing after saying why.
+  std::optional<int> ReadNumber(const QLineEdit& edit, const QString& caption, int low, int high);
+  // "Качество (0-100)" and "Смазанность (0-100)", in this order.
+  std::optional<std::pair<int, int>> ReadJpegSettings();
+
+  QLineEdit* smoothing_ = nullptr;  // Edit1
+  QLineEdit* quality_ = nullptr;    // Edit2
+  QLineEdit* width_ = nullptr;      // Edit3
+  QLineEdit* height_ = nullptr;     // Edit4
+  QRadioButton* exact_ = nullptr;
+  QRadioButton* proportional_ = nullptr;
+  QRadioButton* keep_ = nullptr;
+  QCheckBox* transparent_ = nullptr;
+  FittedPictureView* source_view_ = nullptr;  // Image
+  FittedPictureView* result_view_ = nullptr;  // Image1
+
+  QImage source_;
+  std::filesystem::path source_file_;
+  QImage result_;
+  QString last_folder_;
   PictureTarget target_;
   Chosen chosen_;
 };

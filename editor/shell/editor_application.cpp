@@ -11,6 +11,7 @@
 #include "editor_settings_controller.h"
 #include "editor_settings_window.h"
 #include "frame_loader.h"
+#include "frame_media_editing.h"
 #include "frame_stage.h"
 #include "frame_tree_view.h"
 #include "frame_window.h"
@@ -27,6 +28,9 @@
 #include "project_settings_window.h"
 #include "project_view.h"
 #include "qt_support.h"
+#include "spell_checker.h"
+#include "text_editing.h"
+#include "text_editor_window.h"
 #include "text_panel.h"
 #include "window_helpers.h"
 #include "workspace.h"
@@ -58,11 +62,24 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   frame_window_ = std::make_unique<FrameWindow>();
   project_import_window_ = std::make_unique<ProjectImportWindow>(main_window_.get());
   editor_settings_window_ = std::make_unique<EditorSettingsWindow>(colours_, main_window_.get());
+  text_editor_ = std::make_unique<TextEditorWindow>(
+      [this] {
+        return std::make_unique<SpellChecker>(SpellChecker::SystemDictionaryFolders(),
+                                              workspace_.installation().Path(kUserDictionary));
+      },
+      main_window_.get());
 
+  text_editing_ = std::make_unique<TextEditing>(workspace_, main_window_->text_panel(),
+                                                *text_editor_, *frame_window_, messenger());
+  frame_media_editing_ =
+      std::make_unique<FrameMediaEditing>(workspace_, main_window_->kadr_panel(), *frame_window_,
+                                          *picture_manager_, audio_, messenger());
   // `LoadFrame` fills the panels in this order, then the frame's objects.
-  frame_views_ = {&main_window_->objects_panel(), &main_window_->kadr_panel(),
-                  &main_window_->text_panel(), &main_window_->actions_panel()};
+  frame_views_ = {&main_window_->objects_panel(), frame_media_editing_.get(), text_editing_.get(),
+                  &main_window_->actions_panel()};
   frame_loader_ = std::make_unique<FrameLoader>(workspace_, *frame_window_, frame_views_);
+  connect(picture_manager_.get(), &PictureManagerWindow::problem, this,
+          [this](const QString& message) { messenger().ShowMessage(message.toStdString()); });
   project_manager_controller_ = std::make_unique<ProjectManagerController>(
       workspace_, *project_manager_, *message_window_, *dialogs_);
   project_manager_controller_->BindMenu(main_window_->menu());

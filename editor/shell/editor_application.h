@@ -19,6 +19,7 @@ class EditorSettingsController;
 class EditorSettingsWindow;
 class FrameContentView;
 class FrameLoader;
+class FrameMediaEditing;
 class FrameWindow;
 class MessageWindow;
 class Messenger;
@@ -27,6 +28,8 @@ class ProjectImportController;
 class ProjectImportWindow;
 class ProjectSettingsController;
 class ProjectSettingsWindow;
+class TextEditing;
+class TextEditorWindow;
 class ProjectManagerController;
 class ProjectManagerWindow;
 class ProjectView;
@@ -57,6 +60,9 @@ class EditorApplication : public QObject {
   ProjectSettingsController& project_settings() { return *project_settings_; }
   ProjectImportController& project_import() { return *project_import_; }
   EditorSettingsController& editor_settings() { return *editor_settings_; }
+  TextEditorWindow& text_editor() { return *text_editor_; }
+  TextEditing& text_editing() { return *text_editing_; }
+  FrameMediaEditing& frame_media_editing() { return *frame_media_editing_; }
   ProjectManagerWindow& project_manager() { return *project_manager_; }
   AboutWindow& about_window() { return *about_window_; }
   FrameLoader& frame_loader() { return *frame_loader_; }
@@ -108,7 +114,10 @@ class EditorApplication : public QObject {
   std::unique_ptr<FrameWindow> frame_window_;
   std::unique_ptr<ProjectImportWindow> project_import_window_;
   std::unique_ptr<EditorSettingsWindow> editor_settings_window_;
+  std::unique_ptr<TextEditorWindow> text_editor_;
   // What ties the windows to the documents.
+  std::unique_ptr<TextEditing> text_editing_;
+  std::unique_ptr<FrameMediaEditing> frame_media_editing_;
   std::vector<FrameContentView*> frame_views_;
   std::vector<ProjectView*> project_views_;
   std::unique_ptr<FrameLoader> frame_loader_;

@@ -169,8 +169,8 @@ void EditorMainWindow::BuildWorkArea(const gamedata::ColourResolver& colours) {
   tree_column->addWidget(buttons);
   row->addWidget(tree_side_, 1);
 
-  panels_[static_cast<std::size_t>(PanelId::kFrame)] = new KadrPanel(work_area_);
-  panels_[static_cast<std::size_t>(PanelId::kText)] = new TextPanel(work_area_);
+  panels_[static_cast<std::size_t>(PanelId::kFrame)] = new KadrPanel(colours, work_area_);
+  panels_[static_cast<std::size_t>(PanelId::kText)] = new TextPanel(colours, work_area_);
   panels_[static_cast<std::size_t>(PanelId::kActions)] = new ActionsPanel(work_area_);
   panels_[static_cast<std::size_t>(PanelId::kObjects)] = new ObjectsPanel(work_area_);
   for (const PanelId id : kPanelOrder) {
@@ -190,7 +190,6 @@ void EditorMainWindow::BuildWorkArea(const gamedata::ColourResolver& colours) {
   collapse_bar_ = bar;
   column->addWidget(bar);
   setCentralWidget(central);
-  (void)colours;
 }
 
 void EditorMainWindow::BuildTray() {

@@ -7,7 +7,6 @@
 
 #include <array>
 
-#include "colour_choice_box.h"
 #include "editor_main_window.h"
 #include "editor_settings_window.h"
 #include "messenger.h"
@@ -36,6 +35,13 @@ const std::array<ColourKey, EditorSettingsWindow::kRowCount>& ColourKeys() {
       {keys::kExpandColour, defaults.expand_colour},
   }};
   return table;
+}
+
+// The format's value of an RGB colour.
+std::int32_t ToColourValue(const QColor& colour) {
+  return gamedata::ColourFromRgb(gamedata::Rgb{static_cast<std::uint8_t>(colour.red()),
+                                               static_cast<std::uint8_t>(colour.green()),
+                                               static_cast<std::uint8_t>(colour.blue())});
 }
 
 }  // namespace

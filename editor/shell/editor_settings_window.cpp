@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "colour_choice_box.h"
+#include "colour_box.h"
 #include "preferences.h"
 #include "qt_support.h"
 
@@ -55,10 +55,10 @@ EditorSettingsWindow::EditorSettingsWindow(const gamedata::ColourResolver& colou
   for (int row = 0; row < kRowCount; ++row) {
     const RowDesign& design = kRows[static_cast<std::size_t>(row)];
     auto* label = new QLabel(QString::fromUtf8(design.label), colour_group);
-    auto* box = new ColourChoiceBox(colours, colour_group);
+    auto* box = new ColourBox(colours, colour_group);
     box->setObjectName(QStringLiteral("ColorBox") + QString::number(row + 1));
     box->setFixedWidth(169);
-    box->SetColour(design.preset);
+    box->SetValue(design.preset);
     label->setBuddy(box);
     auto* extended = new QPushButton(QStringLiteral("Расширенный"), colour_group);
     extended->setObjectName(QStringLiteral("Button") + QString::number(row + 1));
@@ -67,7 +67,7 @@ EditorSettingsWindow::EditorSettingsWindow(const gamedata::ColourResolver& colou
     rows->addWidget(extended, row * 2 + 1, 1);
     boxes_[static_cast<std::size_t>(row)] = box;
     extended_[static_cast<std::size_t>(row)] = extended;
-    connect(box, &ColourChoiceBox::colourChosen, this,
+    connect(box, &ColourBox::colourChosen, this,
             [this, row](std::int32_t value) { emit colourChosen(row, value); });
     connect(extended, &QPushButton::clicked, this, [this, row] { emit extendedClicked(row); });
   }
@@ -89,7 +89,7 @@ EditorSettingsWindow::EditorSettingsWindow(const gamedata::ColourResolver& colou
 }
 
 void EditorSettingsWindow::ShowColour(ColourRow row, std::int32_t value) {
-  boxes_[static_cast<std::size_t>(row)]->SetColour(value);
+  boxes_[static_cast<std::size_t>(row)]->SetValue(value);
 }
 
 bool EditorSettingsWindow::event(QEvent* event) {

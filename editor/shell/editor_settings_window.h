@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace editor {
 
-class ColourChoiceBox;
+class ColourBox;
 
 // `TForm12`, "Настройка конструктора": the editor's colours and its window
 // behaviour. It shows what it is given and reports what the author picks.
@@ -28,7 +28,7 @@ class EditorSettingsWindow : public QWidget {
   // Shows a colour without reporting it.
   void ShowColour(ColourRow row, std::int32_t value);
 
-  ColourChoiceBox& colour_box(ColourRow row) { return *boxes_[row]; }
+  ColourBox& colour_box(ColourRow row) { return *boxes_[row]; }
   QPushButton& extended_button(ColourRow row) { return *extended_[row]; }
   QCheckBox& stay_on_top_box() { return *stay_on_top_; }
   QCheckBox& all_panels_box() { return *all_panels_; }
@@ -44,7 +44,7 @@ class EditorSettingsWindow : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  std::array<ColourChoiceBox*, kRowCount> boxes_{};
+  std::array<ColourBox*, kRowCount> boxes_{};
   std::array<QPushButton*, kRowCount> extended_{};
   QCheckBox* stay_on_top_ = nullptr;
   QCheckBox* all_panels_ = nullptr;

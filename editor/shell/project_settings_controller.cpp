@@ -122,18 +122,22 @@ void ProjectSettingsController::Play(InterfaceSound sound) {
   const InterfaceSoundDesign& design = DesignOf(sound);
   audio_.Stop(SlotOf(sound));
   audio_.Play(SlotOf(sound), workspace_.project().Path(design.file), design.looped);
+  started_[static_cast<std::size_t>(sound)] = true;
   // Whether or not the file could be played: only "Стоп" enables it again.
   window_.SetPlaying(sound, true);
 }
 
 void ProjectSettingsController::Stop(InterfaceSound sound) {
   audio_.Stop(SlotOf(sound));
+  started_[static_cast<std::size_t>(sound)] = false;
   window_.SetPlaying(sound, false);
 }
 
 void ProjectSettingsController::StopAll() {
   for (const InterfaceSound sound : kInterfaceSounds) {
-    Stop(sound);
+    if (started_[static_cast<std::size_t>(sound)]) {
+      Stop(sound);
+    }
   }
 }
 

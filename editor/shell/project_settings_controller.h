@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 
+#include "audio_slots.h"
 #include "game_settings_edits.h"
 #include "gamedata/audio_output.h"
 #include "gamedata/colour.h"
@@ -30,9 +32,6 @@ class ProjectSettingsController : public QObject, public ProjectView {
   Q_OBJECT
 
  public:
-  // The window's own five playback slots, apart from every other window's.
-  static constexpr int kFirstSlot = 100;
-
   // Asks for a sound file; empty when the author cancels.
   using SoundFileChooser = std::function<QString(QWidget* parent)>;
 
@@ -42,7 +41,10 @@ class ProjectSettingsController : public QObject, public ProjectView {
                             QAction& menu_item, QObject* parent = nullptr);
 
   void SetSoundFileChooser(SoundFileChooser chooser) { choose_sound_ = std::move(chooser); }
-  static int SlotOf(InterfaceSound sound) { return kFirstSlot + static_cast<int>(sound); }
+  // The window's own five playback slots, apart from every other window's.
+  static int SlotOf(InterfaceSound sound) {
+    return audio_slots::kFirstInterfaceSound + static_cast<int>(sound);
+  }
 
   void ShowProject(const Project& project) override;
   void ClearProject() override;
@@ -68,6 +70,8 @@ class ProjectSettingsController : public QObject, public ProjectView {
   const gamedata::ColourResolver& colours_;
   SoundFileChooser choose_sound_;
   std::filesystem::path shown_folder_;  // the project the window shows
+  // The sounds started and not stopped since.
+  std::array<bool, kInterfaceSounds.size()> started_{};
 };
 
 }  // namespace editor

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "colour_choice_box.h"
+#include "colour_box.h"
 #include "gamedata/ini_file.h"
 #include "menu_preview.h"
 #include "qt_support.h"
@@ -151,10 +151,10 @@ void ProjectSettingsWindow::BuildPointsGroup(QWidget* page) {
 
   auto* colour_label = new QLabel(QStringLiteral("Цвет текста:"), group);
   colour_label->setGeometry(12, 130, 250, 16);
-  colour_ = new ColourChoiceBox(colours_, group);
+  colour_ = new ColourBox(colours_, group);
   colour_->setObjectName(QStringLiteral("ColorBox1"));
   colour_->setGeometry(12, 148, 250, 22);
-  colour_->SetColour(0);
+  colour_->SetValue(0);
   colour_label->setBuddy(colour_);
 
   apply_ = Button("Применить", group, QRect(12, 184, 100, 25));
@@ -207,7 +207,7 @@ void ProjectSettingsWindow::ShowPointsDisplay(const gamedata::GameSettings& sett
   in_menu_->setChecked(settings.points_in_menu);
   in_frames_->setChecked(settings.points_in_frames);
   caption_->setText(QString::fromStdString(settings.points_caption));
-  colour_->SetColour(settings.points_colour);
+  colour_->SetValue(settings.points_colour);
   preview_->SetPoints(QString::fromStdString(settings.points_caption) + QStringLiteral(" 0"),
                       stage::ToQColor(settings.points_colour, colours_), settings.points_in_menu);
 }
@@ -215,7 +215,7 @@ void ProjectSettingsWindow::ShowPointsDisplay(const gamedata::GameSettings& sett
 gamedata::GameSettings ProjectSettingsWindow::PointsDisplay() const {
   gamedata::GameSettings display;
   display.points_caption = caption_->text().toStdString();
-  display.points_colour = colour_->colour();
+  display.points_colour = colour_->value();
   display.points_in_menu = in_menu_->isChecked();
   display.points_in_frames = in_frames_->isChecked();
   return display;

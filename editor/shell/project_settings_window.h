@@ -17,7 +17,7 @@ class QTabWidget;
 
 namespace editor {
 
-class ColourChoiceBox;
+class ColourBox;
 class MenuPreview;
 
 // The buttons of one interface sound.
@@ -56,7 +56,7 @@ class ProjectSettingsWindow : public QWidget {
     return sounds_[static_cast<std::size_t>(sound)];
   }
   QLineEdit& caption_field() { return *caption_; }
-  ColourChoiceBox& colour_box() { return *colour_; }
+  ColourBox& colour_box() { return *colour_; }
   QCheckBox& in_menu_box() { return *in_menu_; }
   QCheckBox& in_frames_box() { return *in_frames_; }
   QPushButton& apply_button() { return *apply_; }
@@ -89,7 +89,7 @@ class ProjectSettingsWindow : public QWidget {
   QCheckBox* in_menu_ = nullptr;
   QCheckBox* in_frames_ = nullptr;
   QLineEdit* caption_ = nullptr;
-  ColourChoiceBox* colour_ = nullptr;
+  ColourBox* colour_ = nullptr;
   QPushButton* apply_ = nullptr;
   MenuPreview* preview_ = nullptr;
   QPushButton* background_button_ = nullptr;

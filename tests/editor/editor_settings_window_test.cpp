@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "colour_choice_box.h"
+#include "colour_box.h"
 #include "editor_main_window.h"
 #include "editor_settings_controller.h"
 #include "frame_tree_view.h"
@@ -48,9 +48,9 @@ TEST(EditorSettingsWindowLayout, ColourRowsAndWindowBoxes) {
   const std::int32_t presets[] = {16777215, -16777194, -16777214, 255};
   int previous = -1;
   for (int row = 0; row < EditorSettingsWindow::kRowCount; ++row) {
-    ColourChoiceBox& box = window.colour_box(static_cast<Row>(row));
+    ColourBox& box = window.colour_box(static_cast<Row>(row));
     EXPECT_EQ(box.width(), 169);
-    EXPECT_EQ(box.colour(), presets[row]);
+    EXPECT_EQ(box.value(), presets[row]);
     EXPECT_GT(box.y(), previous);
     previous = box.y();
     QPushButton& extended = window.extended_button(static_cast<Row>(row));
@@ -82,7 +82,7 @@ class EditorSettingsTest : public testing::Test {
   }
   QColor BarColour() { return main_window.collapse_bar().palette().color(QPalette::Window); }
   void Pick(Row row, std::int32_t value) {
-    window.colour_box(row).SetColour(value);
+    window.colour_box(row).SetValue(value);
     emit window.colour_box(row).activated(window.colour_box(row).currentIndex());
   }
 
@@ -99,12 +99,12 @@ class EditorSettingsTest : public testing::Test {
 
 TEST_F(EditorSettingsTest, WithoutAFileTheWindowShowsTheColoursTheMainWindowUses) {
   fs::create_directories(dir / "Системная");
-  window.colour_box(Row::kTreeColour).SetColour(0);
+  window.colour_box(Row::kTreeColour).SetValue(0);
   controller.Reload();
-  EXPECT_EQ(window.colour_box(Row::kTreeColour).colour(), 16777215);
-  EXPECT_EQ(window.colour_box(Row::kPanelColour).colour(), -16777194);
-  EXPECT_EQ(window.colour_box(Row::kCollapseColour).colour(), -16777214);
-  EXPECT_EQ(window.colour_box(Row::kExpandColour).colour(), 255);
+  EXPECT_EQ(window.colour_box(Row::kTreeColour).value(), 16777215);
+  EXPECT_EQ(window.colour_box(Row::kPanelColour).value(), -16777194);
+  EXPECT_EQ(window.colour_box(Row::kCollapseColour).value(), -16777214);
+  EXPECT_EQ(window.colour_box(Row::kExpandColour).value(), 255);
   EXPECT_TRUE(window.stay_on_top_box().isChecked());
   EXPECT_FALSE(window.all_panels_box().isChecked());
   // Reading changed no box, so nothing was written.
@@ -153,7 +153,7 @@ TEST_F(EditorSettingsTest, ExtendedAsksForAnyColourAndCancelChangesNothing) {
   window.extended_button(Row::kTreeColour).click();
   EXPECT_EQ(Stored("color", "spisok_kadrov"), 10 + (20 << 8) + (30 << 16));
   EXPECT_EQ(main_window.frame_tree().palette().color(QPalette::Base), QColor(10, 20, 30));
-  EXPECT_EQ(window.colour_box(Row::kTreeColour).colour(), 10 + (20 << 8) + (30 << 16));
+  EXPECT_EQ(window.colour_box(Row::kTreeColour).value(), 10 + (20 << 8) + (30 << 16));
 }
 
 TEST_F(EditorSettingsTest, CheckBoxesWriteAndApplyAtOnce) {
@@ -189,7 +189,7 @@ TEST_F(EditorSettingsTest, ActivationReadsTheFileAndRunsTheBoxesThatChange) {
   EXPECT_FALSE(window.stay_on_top_box().isChecked());
   EXPECT_FALSE(main_window.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(main_window.width(), 980);
-  EXPECT_EQ(window.colour_box(Row::kCollapseColour).colour(), 0xFF);
+  EXPECT_EQ(window.colour_box(Row::kCollapseColour).value(), 0xFF);
 }
 
 TEST_F(EditorSettingsTest, AFailedWriteIsToldAndTheChangeStillApplies) {

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "colour_choice_box.h"
+#include "colour_box.h"
 #include "editor_application.h"
 #include "editor_main_window.h"
 #include "frame_stage.h"
@@ -90,7 +90,7 @@ TEST(ProjectSettingsWindowLayout, PagesGroupsAndCaptions) {
   EXPECT_TRUE(window.in_menu_box().isChecked());
   EXPECT_TRUE(window.in_frames_box().isChecked());
   EXPECT_EQ(window.findChild<QLineEdit*>("Edit1")->text(), "Очки:");
-  EXPECT_NE(window.findChild<ColourChoiceBox*>("ColorBox1"), nullptr);
+  EXPECT_NE(window.findChild<ColourBox*>("ColorBox1"), nullptr);
   EXPECT_EQ(window.apply_button().text(), "Применить");
   QStringList labels;
   for (const QLabel* label : points->findChildren<QLabel*>()) {
@@ -229,7 +229,7 @@ TEST_F(ProjectSettingsTest, OpeningFillsThePointsFieldsFromTheSettings) {
                            "[вывод]\r\nочкитекст=Золото:\r\nочкицвет=255\r\nвыводочки=0\r\n");
   Open();
   EXPECT_EQ(window.caption_field().text(), "Золото:");
-  EXPECT_EQ(window.colour_box().colour(), 255);
+  EXPECT_EQ(window.colour_box().value(), 255);
   EXPECT_FALSE(window.in_menu_box().isChecked());
   EXPECT_TRUE(window.in_frames_box().isChecked());
   auto* preview_points = window.findChild<QLabel*>("Label1");
@@ -240,7 +240,7 @@ TEST_F(ProjectSettingsTest, OpeningFillsThePointsFieldsFromTheSettings) {
 TEST_F(ProjectSettingsTest, ApplyWritesTheSettingsAsOneUndoStep) {
   Open();
   window.caption_field().setText("Монеты:");
-  window.colour_box().SetColour(32768);
+  window.colour_box().SetValue(32768);
   window.in_frames_box().setChecked(false);
   window.apply_button().click();
   const gamedata::GameSettings read =
@@ -261,21 +261,21 @@ TEST_F(ProjectSettingsTest, ApplyWritesTheSettingsAsOneUndoStep) {
 
 TEST_F(ProjectSettingsTest, PlayAndStopUseTheWindowsOwnSlots) {
   Open();
-  audio.calls.clear();
+  EXPECT_TRUE(audio.calls.empty());
   const SoundButtons& music = window.sound_buttons(InterfaceSound::kMenuMusic);
   music.play->click();
   EXPECT_FALSE(music.play->isEnabled());
   const fs::path file = workspace.project().Path("звуки\\фон.mp3");
   ASSERT_EQ(audio.calls.size(), 2u);
-  EXPECT_EQ(audio.calls[1], (RecordingAudioSink::Call{"play", 102, file, true}));
+  EXPECT_EQ(audio.calls[1], (RecordingAudioSink::Call{"play", 12, file, true}));
   music.stop->click();
   EXPECT_TRUE(music.play->isEnabled());
-  EXPECT_EQ(audio.calls.back(), (RecordingAudioSink::Call{"stop", 102, {}, false}));
+  EXPECT_EQ(audio.calls.back(), (RecordingAudioSink::Call{"stop", 12, {}, false}));
 
   window.sound_buttons(InterfaceSound::kDialogHover).play->click();
   EXPECT_EQ(audio.calls.back(),
             (RecordingAudioSink::Call{
-                "play", 104, workspace.project().Path("звуки\\выбор диалога.mp3"), false}));
+                "play", 14, workspace.project().Path("звуки\\выбор диалога.mp3"), false}));
   // Opening another project silences the window.
   ProjectList list = workspace.projects();
   ASSERT_TRUE(CreateProject(fixture.installation(), list, "Быль").ok());
@@ -325,11 +325,60 @@ TEST_F(ProjectSettingsTest, ShowingTheWindowLoadsTheMenuPictures) {
   EXPECT_EQ(window.findChild<QLabel*>("Image4")->geometry(), QRect(340, 544, 120, 40));
 }
 
-TEST_F(ProjectSettingsTest, APictureClickOpensThePictureManager) {
+TEST_F(ProjectSettingsTest, APictureClickOpensThePictureManagerForItsFileAndSize) {
   Open();
   window.pages().setCurrentIndex(1);
   window.change_button(0).click();
   EXPECT_TRUE(pictures.isVisible());
+  EXPECT_EQ(pictures.target().output, workspace.project().Path("меню\\продолжить.jpg"));
+  EXPECT_EQ(pictures.target().width, 177);
+  EXPECT_EQ(pictures.target().height, 25);
+  EXPECT_EQ(pictures.target().smoothing, 50);
+  EXPECT_FALSE(pictures.target().keep_size);
+  window.background_button().click();
+  EXPECT_EQ(pictures.target().output, workspace.project().Path("меню\\фон.jpg"));
+  EXPECT_EQ(pictures.target().width, 800);
+  EXPECT_EQ(pictures.target().height, 600);
+}
+
+TEST_F(ProjectSettingsTest, AChosenPictureIsWrittenShownAndUndone) {
+  Open();
+  const std::string before = fixture.folder.ReadBytes(Game("меню/новая игра.jpg"));
+  QImage wide(400, 60, QImage::Format_RGB32);
+  wide.fill(QColor(200, 30, 40));
+  ASSERT_TRUE(wide.save(QString::fromStdString((fixture.folder / "широкая.jpg").string()), "JPG"));
+  window.change_button(1).click();
+  ASSERT_TRUE(pictures.OpenSource(fixture.folder / "широкая.jpg"));
+  ASSERT_TRUE(pictures.Apply());
+  ASSERT_TRUE(pictures.Choose());
+  EXPECT_NE(fixture.folder.ReadBytes(Game("меню/новая игра.jpg")), before);
+  EXPECT_EQ(workspace.undo_stack().count(), 1);
+  // "Точно по X и Y": the item's own size, centred as the player centres it.
+  EXPECT_EQ(window.findChild<QLabel*>("Image2")->geometry(), QRect(312, 424, 177, 25));
+  const auto shown = [this] {
+    return window.findChild<QLabel*>("Image2")->pixmap().toImage().pixelColor(88, 12);
+  };
+  EXPECT_NEAR(shown().red(), 200, 8);
+
+  workspace.undo_stack().undo();
+  EXPECT_EQ(fixture.folder.ReadBytes(Game("меню/новая игра.jpg")), before);
+  EXPECT_NEAR(shown().red(), 90, 8);
+}
+
+TEST_F(ProjectSettingsTest, APictureChosenAfterAnotherProjectOpenedIsNotWrittenThere) {
+  ProjectList list = workspace.projects();
+  ASSERT_TRUE(CreateProject(fixture.installation(), list, "Быль").ok());
+  workspace.ReloadProjects();
+  Open();
+  window.change_button(4).click();
+  ASSERT_EQ(workspace.OpenProject("Быль"), "");
+  const std::string before = fixture.folder.ReadBytes(fixture.GameFile("Быль", "меню/выход.jpg"));
+  fixture.folder.WriteBytes("кнопка.jpg", editor_testing::JpegBytes(177, 25));
+  ASSERT_TRUE(pictures.OpenSource(fixture.folder / "кнопка.jpg"));
+  ASSERT_TRUE(pictures.Apply());
+  pictures.Choose();
+  EXPECT_EQ(fixture.folder.ReadBytes(fixture.GameFile("Быль", "меню/выход.jpg")), before);
+  EXPECT_EQ(workspace.undo_stack().count(), 0);
 }
 
 // The whole editor: the applied display reaches the frame window.

@@ -1,0 +1,183 @@
+// The editor's two hot paths on the demo project: `LoadFrame` of a frame
+// with 100 scene objects (panels filled and preview rebuilt, offscreen), and
+// one keystroke in a text field, written to "диалог.ini" at once. Goals:
+// under 10 ms and under 1 ms.
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "editor_application.h"
+#include "editor_main_window.h"
+#include "file_helpers.h"
+#include "frame_edits.h"
+#include "frame_loader.h"
+#include "frame_window.h"
+#include "gamedata/audio_output.h"
+#include "gamedata/file_io.h"
+#include "gamedata/ini_file.h"
+#include "gamedata/scene_objects.h"
+#include "qt_support.h"
+#include "text_panel.h"
+#include "workspace.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kInstallation = RAZVILKA_INSTALLATION_DIR;
+const std::string kProject = "Старая мельница";
+constexpr int kObjects = 100;
+
+class SilentAudio : public gamedata::AudioSink {
+ public:
+  void Play(int, const fs::path&, bool) override {}
+  void Stop(int) override {}
+};
+
+// 50 text and 50 picture objects, alternating in depth, on the first frame.
+void AddObjects(const fs::path& frame) {
+  gamedata::IniDocument texts;
+  gamedata::IniDocument pictures;
+  std::vector<std::string> depth;
+  QImage picture(120, 90, QImage::Format_RGB32);
+  picture.fill(QColor(120, 80, 40));
+  for (int i = 0; i < kObjects / 2; ++i) {
+    gamedata::SceneObject text;
+    text.kind = gamedata::ObjectKind::kText;
+    text.number = i;
+    text.active = true;
+    text.x = 10 + (i % 10) * 78;
+    text.y = 100 + (i / 10) * 60;
+    text.width = 70;
+    text.height = 13;
+    text.text = "Надпись " + std::to_string(i);
+    gamedata::WriteSceneObject(texts, text);
+    gamedata::SceneObject image = text;
+    image.kind = gamedata::ObjectKind::kImage;
+    image.y += 20;
+    image.width = 60;
+    image.height = 30;
+    gamedata::WriteSceneObject(pictures, image);
+    picture.save(QString::fromStdString((frame / gamedata::ObjectPictureFileName(i)).string()),
+                 "JPEG");
+    depth.emplace_back(gamedata::object_files::kTextEntry);
+    depth.emplace_back(gamedata::object_files::kImageEntry);
+  }
+  texts.WriteInt(gamedata::object_files::kPropertiesSection, gamedata::object_files::kCountKey,
+                 kObjects / 2);
+  pictures.WriteInt(gamedata::object_files::kPropertiesSection, gamedata::object_files::kCountKey,
+                    kObjects / 2);
+  (void)texts.Save(frame / gamedata::object_files::kTextObjects);
+  (void)pictures.Save(frame / gamedata::object_files::kImageObjects);
+  (void)gamedata::WriteDepthList(frame, depth);
+}
+
+// A copy of the built installation in a temporary folder, its demo project
+// open with its first frame selected.
+class EditorOnDemo {
+ public:
+  EditorOnDemo() : root_(fs::temp_directory_path() / "razvilka-editor-bench") {
+    fs::remove_all(root_);
+    (void)editor::CopyFolderContents(kInstallation, root_);
+    const fs::path frames = root_ / "Игры" / kProject / "Кадры";
+    AddObjects(frames / "Пролог");
+    workspace_ = std::make_unique<editor::Workspace>(editor::Installation(root_));
+    app_ = std::make_unique<editor::EditorApplication>(*workspace_, audio_);
+    workspace_->OpenProject(kProject);
+  }
+  ~EditorOnDemo() {
+    app_.reset();
+    workspace_.reset();
+    fs::remove_all(root_);
+  }
+  editor::Workspace& workspace() { return *workspace_; }
+  editor::EditorApplication& app() { return *app_; }
+
+ private:
+  fs::path root_;
+  SilentAudio audio_;
+  std::unique_ptr<editor::Workspace> workspace_;
+  std::unique_ptr<editor::EditorApplication> app_;
+};
+
+void BM_LoadFrameWith100Objects(benchmark::State& state) {
+  EditorOnDemo editor;
+  state.counters["objects"] =
+      static_cast<double>(editor.workspace().DescribeSelectedFrame().objects.size());
+  for (auto _ : state) {
+    editor.app().frame_loader().LoadFrame();
+  }
+}
+BENCHMARK(BM_LoadFrameWith100Objects)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The same, with the frame window painted as well.
+void BM_LoadFrameAndPaint(benchmark::State& state) {
+  EditorOnDemo editor;
+  editor::FrameWindow& window = editor.app().frame_window();
+  for (auto _ : state) {
+    editor.app().frame_loader().LoadFrame();
+    window.repaint();
+  }
+}
+BENCHMARK(BM_LoadFrameAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// One keystroke in "Сообщение диалога": the write through the undo stack,
+// merged with the typing before it, and the preview laid out again.
+void BM_KeystrokeInTheMessage(benchmark::State& state) {
+  EditorOnDemo editor;
+  QLineEdit& edit = *editor.app().main_window().text_panel().edit(2);
+  edit.end(false);
+  bool add = true;
+  for (auto _ : state) {
+    if (add) {
+      edit.insert(QStringLiteral("ж"));
+    } else {
+      edit.backspace();
+    }
+    add = !add;
+  }
+}
+BENCHMARK(BM_KeystrokeInTheMessage)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// The write alone: one text command on a typical "диалог.ini".
+void BM_TextWriteCommand(benchmark::State& state) {
+  EditorOnDemo editor;
+  editor::Workspace& workspace = editor.workspace();
+  const auto frame = *editor::SelectedFrame(workspace);
+  const std::string message = workspace.DescribeSelectedFrame().record.message;
+  int n = 0;
+  for (auto _ : state) {
+    auto command = editor::MakeTextEdit(frame, 2, message + std::to_string(n++ % 10));
+    command->SetMergeKey(workspace.MergeKey("text2"));
+    benchmark::DoNotOptimize(workspace.Run(std::move(command)));
+  }
+}
+BENCHMARK(BM_TextWriteCommand)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// What the disk alone asks of every keystroke: replacing "диалог.ini"
+// atomically (temporary file, flush to disk, rename), without any editing.
+void BM_AtomicReplaceOfTheRecord(benchmark::State& state) {
+  EditorOnDemo editor;
+  const fs::path file = editor::SelectedFrame(editor.workspace())->File("диалог.ini");
+  const std::string bytes = *gamedata::ReadFileBytes(file);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(gamedata::WriteFileAtomically(file, bytes));
+  }
+}
+BENCHMARK(BM_AtomicReplaceOfTheRecord)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  stage::InstallFontFallbacks();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+
+#include <filesystem>
+#include <string>
+
+namespace imaging {
+
+// The picture formats that the installed image readers open, as file dialog
+// filters: first "Все поддерживаемые форматы" with every pattern, then one
+// entry per format.
+QStringList PictureFileFilters();
+
+// Reads the first picture of a file of any format the readers know, turned
+// upright as its orientation tag says. A null image when the file cannot be
+// read; `error` then holds the reader's reason.
+QImage ReadAnyPicture(const std::filesystem::path& path, std::string* error = nullptr);
+
+}  // namespace imaging
