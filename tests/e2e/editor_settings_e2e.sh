@@ -81,6 +81,30 @@ editor_text "$settings_file" | grep -qx "очкицвет=65280" ||
   editor_fail "the colour was not applied: $(editor_text "$settings_file")"
 echo "applied: the points display"
 
+# The "Меню" page: "Изменить" beside "Новая игра", a magenta picture made by
+# the picture manager at the item's 177 x 25.
+"$probe" picture "$extra/magenta.jpg" 300 60 FF00FF
+editor_focus "$settings"
+editor_keys ctrl+Tab
+editor_click "$settings" 456 373
+pictures=$(editor_wait_window "^Менеджер картинок$")
+editor_click "$pictures" 160 260       # "Открыть"
+chooser=$(editor_wait_window "^Открыть картинку$")
+editor_focus "$chooser"
+xdotool type --delay 40 "$extra/magenta.jpg"
+editor_keys Return
+editor_wait_gone "^Открыть картинку$"
+editor_click "$pictures" 392 260      # "Применить"
+editor_click "$pictures" 628 260      # "Выбрать"
+editor_wait_gone "^Менеджер картинок$"
+editor_shot menu-picture
+new_game="$games/$imported/меню/новая игра.jpg"
+cmp -s "$new_game" "$second/Игры/$demo/меню/новая игра.jpg" &&
+  editor_fail "the new game picture was not replaced"
+magenta=$("$probe" count "$settings" 249 363 143 21 FF00FF 60)
+[ "$magenta" -gt 1500 ] || editor_fail "the preview does not show the new picture ($magenta)"
+echo "written: the new game picture, shown in the preview"
+
 # Test run: the project's own player in its game folder.
 (cd "$games/$imported" && exec "./Запуск игры.exe") >"$extra/player.log" 2>&1 &
 player_pid=$!
@@ -89,6 +113,9 @@ sleep 1
 editor_shot player-menu
 
 # The caption in lime reaches past where the demo's own caption would end.
-lime=$("$probe" count "$menu" 100 4 200 22 00FF00 70)
+lime=$("$probe" count-game "$menu" 100 4 200 22 00FF00 70)
 [ "$lime" -gt 10 ] || editor_fail "no long lime caption in the player's menu ($lime pixels)"
 echo "seen in the player's menu: the caption ($lime lime pixels)"
+magenta=$("$probe" count-game "$menu" 312 424 177 25 FF00FF 60)
+[ "$magenta" -gt 3000 ] || editor_fail "no magenta new game button in the player's menu ($magenta)"
+echo "seen in the player's menu: the new game picture ($magenta magenta pixels)"

@@ -3,9 +3,11 @@
 //
 //   screen_probe count WINDOW X Y W H RRGGBB TOLERANCE
 //     Prints how many pixels of a part of the window are within TOLERANCE
-//     (per channel) of the colour. X, Y, W and H are in the 800 x 600 game
-//     screen's units; the screen is found where a window shows it scaled to
-//     fit, centred (the player's full-screen windows), or at its own size.
+//     (per channel) of the colour.
+//   screen_probe count-game WINDOW X Y W H RRGGBB TOLERANCE
+//     The same with X, Y, W and H in the 800 x 600 game screen's units: the
+//     screen is found where the window shows it scaled to fit and centred
+//     (a player's full-screen window), or at its own size.
 //   screen_probe picture FILE W H RRGGBB
 //     Writes a one-colour JPEG picture.
 #include <QColor>
@@ -22,7 +24,7 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: screen_probe count WINDOW X Y W H RRGGBB TOLERANCE\n"
+               "usage: screen_probe count|count-game WINDOW X Y W H RRGGBB TOLERANCE\n"
                "       screen_probe picture FILE W H RRGGBB\n");
   return 2;
 }
@@ -31,7 +33,7 @@ QColor Colour(const char* hex) {
   return QColor(QStringLiteral("#") + QString::fromLatin1(hex));
 }
 
-int Count(char** argv) {
+int Count(char** argv, bool game_screen) {
   const auto window = static_cast<WId>(std::strtoull(argv[2], nullptr, 0));
   const QRect part(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
   const QColor wanted = Colour(argv[7]);
@@ -41,8 +43,10 @@ int Count(char** argv) {
     std::fprintf(stderr, "screen_probe: window %s cannot be read\n", argv[2]);
     return 1;
   }
-  const double scale = std::min(shot.width() / 800.0, shot.height() / 600.0);
-  const QPointF origin((shot.width() - 800 * scale) / 2, (shot.height() - 600 * scale) / 2);
+  const double scale = game_screen ? std::min(shot.width() / 800.0, shot.height() / 600.0) : 1.0;
+  const QPointF origin =
+      game_screen ? QPointF((shot.width() - 800 * scale) / 2, (shot.height() - 600 * scale) / 2)
+                  : QPointF();
   const QRect area = QRectF(origin + QPointF(part.topLeft()) * scale, QSizeF(part.size()) * scale)
                          .toAlignedRect()
                          .intersected(shot.rect());
@@ -77,9 +81,10 @@ int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     return Picture(argv);
   }
-  if (command == QStringLiteral("count") && argc == 9) {
+  const bool game_screen = command == QStringLiteral("count-game");
+  if ((command == QStringLiteral("count") || game_screen) && argc == 9) {
     QGuiApplication application(argc, argv);
-    return Count(argv);
+    return Count(argv, game_screen);
   }
   return Usage();
 }
