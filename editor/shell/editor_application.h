@@ -13,6 +13,7 @@
 namespace editor {
 
 class AboutWindow;
+class ActionsController;
 class Dialogs;
 class EditorMainWindow;
 class EditorSettingsController;
@@ -33,6 +34,9 @@ class TextEditorWindow;
 class ProjectManagerController;
 class ProjectManagerWindow;
 class ProjectView;
+class RandomListWindow;
+class StoryCheckWindow;
+class VariablesManagerWindow;
 class Workspace;
 
 // Builds the editor's windows and ties them to the documents: windows report
@@ -65,6 +69,9 @@ class EditorApplication : public QObject {
   FrameMediaEditing& frame_media_editing() { return *frame_media_editing_; }
   ProjectManagerWindow& project_manager() { return *project_manager_; }
   AboutWindow& about_window() { return *about_window_; }
+  VariablesManagerWindow& variables_manager() { return *variables_manager_; }
+  RandomListWindow& random_list() { return *random_list_; }
+  StoryCheckWindow& story_check() { return *story_check_; }
   FrameLoader& frame_loader() { return *frame_loader_; }
   Messenger& messenger();
   Dialogs& dialogs() { return *dialogs_; }
@@ -87,6 +94,7 @@ class EditorApplication : public QObject {
 
  private:
   void ConnectMenus();
+  void ConnectContentWindows();
   void ConnectWorkspace();
   void OnProjectOpened();
   void OnProjectClosed();
@@ -112,6 +120,9 @@ class EditorApplication : public QObject {
   std::unique_ptr<PictureManagerWindow> picture_manager_;
   std::unique_ptr<MessageWindow> message_window_;
   std::unique_ptr<FrameWindow> frame_window_;
+  std::unique_ptr<VariablesManagerWindow> variables_manager_;
+  std::unique_ptr<RandomListWindow> random_list_;
+  std::unique_ptr<StoryCheckWindow> story_check_;
   std::unique_ptr<ProjectImportWindow> project_import_window_;
   std::unique_ptr<EditorSettingsWindow> editor_settings_window_;
   std::unique_ptr<TextEditorWindow> text_editor_;
@@ -125,6 +136,7 @@ class EditorApplication : public QObject {
   std::unique_ptr<ProjectImportController> project_import_;
   std::unique_ptr<EditorSettingsController> editor_settings_;
   std::unique_ptr<ProjectManagerController> project_manager_controller_;
+  std::unique_ptr<ActionsController> actions_controller_;
   // The frame window takes its kept placement when it is first shown.
   bool frame_window_placed_ = false;
 };

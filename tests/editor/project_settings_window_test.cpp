@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actions_panel.h"
 #include "colour_box.h"
 #include "editor_application.h"
 #include "editor_main_window.h"
@@ -382,7 +383,7 @@ TEST_F(ProjectSettingsTest, APictureChosenAfterAnotherProjectOpenedIsNotWrittenT
 }
 
 // The whole editor: the applied display reaches the frame window.
-TEST(ProjectSettingsInTheEditor, ApplyUpdatesTheFrameWindowsPointsLabel) {
+TEST(ProjectSettingsInTheEditor, ApplyUpdatesThePointsLabelAndThePointsGroup) {
   InstallationFixture fixture;
   fixture.AddProject("Сказка", {"Пролог"});
   Workspace workspace(fixture.installation());
@@ -397,9 +398,12 @@ TEST(ProjectSettingsInTheEditor, ApplyUpdatesTheFrameWindowsPointsLabel) {
   window.apply_button().click();
   EXPECT_EQ(label->text(), "Жизни: 0");
   EXPECT_FALSE(label->isVisibleTo(label->parentWidget()));
+  QGroupBox& points_group = application.main_window().actions_panel().points_group();
+  EXPECT_EQ(points_group.title(), "Жизни:");
   application.main_window().menu().undo->trigger();
   EXPECT_EQ(label->text(), "Очки: 0");
   EXPECT_TRUE(label->isVisibleTo(label->parentWidget()));
+  EXPECT_EQ(points_group.title(), "Очки:");
 }
 
 }  // namespace
