@@ -49,13 +49,7 @@ diff -r "$second/Игры/$demo" "$games/$imported" >/dev/null ||
 echo "imported: $imported"
 
 # Open it from the project manager: the second row.
-editor_menu 1 6
-manager=$(editor_wait_window "^Менеджер проектов$")
-editor_click "$manager" 60 24
-editor_click "$manager" 50 436
-editor_confirm yes
-editor_wait_window "^$imported -:- Версия 1\.1$" >/dev/null
-editor_wait_gone "^Менеджер проектов$"
+editor_open_project 1 "$imported" >/dev/null
 echo "opened: $imported"
 
 # "Проект" -> "Настройки": a longer caption in lime, applied. The frame
