@@ -1,36 +1,19 @@
 #include "project_settings_controller.h"
 
 #include <QAction>
-#include <QFileDialog>
-#include <QFileInfo>
 
 #include "messages.h"
 #include "messenger.h"
 #include "picture_manager_window.h"
 #include "project_settings_window.h"
 #include "qt_support.h"
+#include "sound_file_dialog.h"
 #include "window_helpers.h"
 #include "workspace.h"
 
 namespace editor {
 
 using gamedata::Status;
-
-namespace {
-
-QString ChooseSoundFile(QWidget* parent) {
-  static QString last_folder;
-  const QString file = QFileDialog::getOpenFileName(
-      parent, QStringLiteral("Загрузить звук"), last_folder,
-      QStringLiteral("Все поддерживаемые форматы (*.mp3 *.wav *.ogg *.mid);;MP3 (*.mp3);;"
-                     "Wav (*.wav);;Ogg (*.ogg)"));
-  if (!file.isEmpty()) {
-    last_folder = QFileInfo(file).absolutePath();
-  }
-  return file;
-}
-
-}  // namespace
 
 ProjectSettingsController::ProjectSettingsController(
     Workspace& workspace, ProjectSettingsWindow& window, PictureManagerWindow& picture_manager,
@@ -101,11 +84,11 @@ void ProjectSettingsController::LoadSound(InterfaceSound sound) {
   if (!workspace_.has_project()) {
     return;
   }
-  const QString chosen = choose_sound_(&window_);
-  if (chosen.isEmpty()) {
+  const auto chosen = choose_sound_(&window_);
+  if (!chosen) {
     return;
   }
-  Report(workspace_.Run(MakeSoundReplacement(workspace_.project(), sound, stage::ToPath(chosen))));
+  Report(workspace_.Run(MakeSoundReplacement(workspace_.project(), sound, *chosen)));
 }
 
 void ProjectSettingsController::RemoveSound(InterfaceSound sound) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "audio_slots.h"
 #include "game_settings_edits.h"
@@ -32,8 +33,8 @@ class ProjectSettingsController : public QObject, public ProjectView {
   Q_OBJECT
 
  public:
-  // Asks for a sound file; empty when the author cancels.
-  using SoundFileChooser = std::function<QString(QWidget* parent)>;
+  // Asks for a sound file; nothing when the author cancels.
+  using SoundFileChooser = std::function<std::optional<std::filesystem::path>(QWidget* parent)>;
 
   ProjectSettingsController(Workspace& workspace, ProjectSettingsWindow& window,
                             PictureManagerWindow& picture_manager, gamedata::AudioSink& audio,

@@ -191,7 +191,12 @@ class ProjectSettingsTest : public testing::Test {
     ProjectList list;
     EXPECT_TRUE(CreateProject(fixture.installation(), list, "Сказка").ok());
     workspace.ReloadProjects();
-    controller.SetSoundFileChooser([this](QWidget*) { return chosen_sound; });
+    controller.SetSoundFileChooser([this](QWidget*) -> std::optional<fs::path> {
+      if (chosen_sound.isEmpty()) {
+        return std::nullopt;
+      }
+      return fs::path(chosen_sound.toStdString());
+    });
     // As the editor hands the project to its views.
     const auto show = [this] { controller.ShowProject(workspace.project()); };
     QObject::connect(&workspace, &Workspace::projectOpened, show);
