@@ -1,7 +1,6 @@
 #include "frame_media_editing.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 
 #include "audio_slots.h"
 #include "colour_box.h"
@@ -16,6 +15,7 @@
 #include "picture_manager_window.h"
 #include "picture_view.h"
 #include "qt_support.h"
+#include "sound_file_dialog.h"
 #include "workspace.h"
 
 namespace editor {
@@ -33,18 +33,6 @@ int Slot(FrameSound sound) {
   return sound == FrameSound::kMusic ? audio_slots::kFrameMusic : audio_slots::kFrameSound;
 }
 
-std::optional<fs::path> ChooseAudioFile(QWidget* parent) {
-  const QString file = QFileDialog::getOpenFileName(
-      parent, QStringLiteral("Открыть"), QString(),
-      QStringLiteral("Все поддерживаемые форматы (*.mp3;*.wav;*.ogg) (*.mp3 *.wav *.ogg *.mid);;"
-                     "MP3 (*.mp3);;Wav (*.wav);;Ogg (*.ogg)"),
-      nullptr, QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-  if (file.isEmpty()) {
-    return std::nullopt;
-  }
-  return stage::ToPath(file);
-}
-
 }  // namespace
 
 FrameMediaEditing::FrameMediaEditing(Workspace& workspace, KadrPanel& panel,
@@ -59,7 +47,7 @@ FrameMediaEditing::FrameMediaEditing(Workspace& workspace, KadrPanel& panel,
       picture_manager_(picture_manager),
       audio_(audio),
       messenger_(messenger),
-      choose_audio_([this] { return ChooseAudioFile(panel_.window()); }) {
+      choose_audio_([this] { return ChooseSoundFile(panel_.window()); }) {
   connect(&panel_, &KadrPanel::soundLoadRequested, this, &FrameMediaEditing::LoadSound);
   connect(&panel_, &KadrPanel::soundDeleteRequested, this, &FrameMediaEditing::DeleteSound);
   connect(&panel_, &KadrPanel::soundPlayRequested, this, &FrameMediaEditing::PlaySound);

@@ -19,6 +19,8 @@ inline constexpr std::string_view kNoFrames = "Отсутствуют кадры
 inline constexpr std::string_view kBadFrameName =
     "Кадр с таким именем уже существует или есть  недопустимый знак!";
 inline constexpr std::string_view kSubframeNeedsFrame = "Подкадр может быть создан ТОЛЬКО в кадре!";
+inline constexpr std::string_view kProjectImported = "Проект удачно импортирован!";
+inline constexpr std::string_view kImportCancelled = "Импорт отменён.";
 
 // Random lists.
 inline constexpr std::string_view kNoRandomListTarget = "Объект не обнаружен!";

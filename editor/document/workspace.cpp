@@ -1,5 +1,7 @@
 #include "workspace.h"
 
+#include "project_import.h"
+
 namespace editor {
 
 namespace fs = std::filesystem;
@@ -30,6 +32,14 @@ Status Workspace::DeleteProject(int index) {
     emit projectListChanged();
   }
   return deleted;
+}
+
+Status Workspace::AddImportedProject(const std::string& name) {
+  Status added = editor::AddImportedProject(installation_, projects_, name);
+  if (added.ok()) {
+    emit projectListChanged();
+  }
+  return added;
 }
 
 void Workspace::MoveProject(int from, int to) {
@@ -111,6 +121,13 @@ Status Workspace::Run(std::unique_ptr<EditorCommand> command) {
   return Status::Ok();
 }
 
+void Workspace::ProjectFilesWritten() {
+  if (project_) {
+    project_->ReloadSettings();
+    emit projectFilesChanged();
+  }
+}
+
 std::string Workspace::MergeKey(std::string_view field) const {
   return std::string(field) + "#" + std::to_string(merge_generation_);
 }
@@ -124,8 +141,7 @@ void Workspace::OnRestored(const ChangeScope& scope, const Status& status) {
     return;
   }
   if (scope.project) {
-    project_->ReloadSettings();
-    emit projectFilesChanged();
+    ProjectFilesWritten();
   }
   if (scope.frame_tree) {
     const std::string selected =

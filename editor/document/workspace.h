@@ -42,6 +42,8 @@ class Workspace : public QObject {
   // Reordering by drag: kept in memory until the next creation or deletion
   // writes the list.
   void MoveProject(int from, int to);
+  // A project whose import is complete joins the end of the list.
+  gamedata::Status AddImportedProject(const std::string& name);
 
   // `OpenProject`: opens a listed project in place of the open one, selecting
   // nothing; returns what went wrong while reading it (empty when nothing).
@@ -74,6 +76,9 @@ class Workspace : public QObject {
   // is dropped too.
   gamedata::Status Run(std::unique_ptr<EditorCommand> command);
   QUndoStack& undo_stack() { return undo_stack_; }
+  // Project-wide files were written (settings, menu, sounds): the settings
+  // are read again and the windows told through projectFilesChanged.
+  void ProjectFilesWritten();
 
   // Typing into one field merges into one undo step until the author turns
   // to another control, which ends the run.

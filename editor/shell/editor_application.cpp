@@ -10,6 +10,8 @@
 #include "build_exe_window.h"
 #include "dialogs.h"
 #include "editor_main_window.h"
+#include "editor_settings_controller.h"
+#include "editor_settings_window.h"
 #include "frame_loader.h"
 #include "frame_media_editing.h"
 #include "frame_stage.h"
@@ -22,8 +24,12 @@
 #include "messages.h"
 #include "objects_panel.h"
 #include "picture_manager_window.h"
+#include "project_import_controller.h"
+#include "project_import_window.h"
 #include "project_manager_controller.h"
 #include "project_manager_window.h"
+#include "project_settings_controller.h"
+#include "project_settings_window.h"
 #include "project_view.h"
 #include "qt_support.h"
 #include "random_list_window.h"
@@ -56,6 +62,7 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   const auto preferences_file = workspace_.installation().preferences();
   main_window_ =
       std::make_unique<EditorMainWindow>(EditorPreferences::Load(preferences_file), colours_);
+  project_settings_window_ = std::make_unique<ProjectSettingsWindow>(colours_, main_window_.get());
   project_manager_ = std::make_unique<ProjectManagerWindow>(main_window_.get());
   about_window_ = std::make_unique<AboutWindow>(main_window_.get());
   picture_manager_ = std::make_unique<PictureManagerWindow>(main_window_.get());
@@ -66,6 +73,8 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
                                                                 *dialogs_, main_window_.get());
   random_list_ =
       std::make_unique<RandomListWindow>(workspace_, *message_window_, main_window_.get());
+  project_import_window_ = std::make_unique<ProjectImportWindow>(main_window_.get());
+  editor_settings_window_ = std::make_unique<EditorSettingsWindow>(colours_, main_window_.get());
   text_editor_ = std::make_unique<TextEditorWindow>(
       [this] {
         return std::make_unique<SpellChecker>(SpellChecker::SystemDictionaryFolders(),
@@ -107,6 +116,16 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   QUrl questions = help;
   questions.setFragment(QStringLiteral("faq"));
   about_window_->SetLinks(about, help, questions);
+  project_settings_ = std::make_unique<ProjectSettingsController>(
+      workspace_, *project_settings_window_, *picture_manager_, audio_, messenger(), colours_,
+      *main_window_->menu().project_settings);
+  AddProjectView(*project_settings_);
+  project_import_ = std::make_unique<ProjectImportController>(
+      workspace_, *project_import_window_, *dialogs_, *main_window_->menu().import_projects,
+      *main_window_);
+  editor_settings_ = std::make_unique<EditorSettingsController>(
+      preferences_file, *editor_settings_window_, *main_window_, messenger(), colours_,
+      *main_window_->menu().editor_settings);
   ConnectMenus();
   ConnectContentWindows();
   ConnectWorkspace();

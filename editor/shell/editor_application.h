@@ -17,6 +17,8 @@ class ActionsController;
 class BuildExeWindow;
 class Dialogs;
 class EditorMainWindow;
+class EditorSettingsController;
+class EditorSettingsWindow;
 class FrameContentView;
 class FrameLoader;
 class FrameMediaEditing;
@@ -26,6 +28,10 @@ class GameBuildController;
 class MessageWindow;
 class Messenger;
 class PictureManagerWindow;
+class ProjectImportController;
+class ProjectImportWindow;
+class ProjectSettingsController;
+class ProjectSettingsWindow;
 class TextEditing;
 class TextEditorWindow;
 class ProjectManagerController;
@@ -56,6 +62,12 @@ class EditorApplication : public QObject {
   FrameWindow& frame_window() { return *frame_window_; }
   MessageWindow& message_window() { return *message_window_; }
   PictureManagerWindow& picture_manager() { return *picture_manager_; }
+  ProjectSettingsWindow& project_settings_window() { return *project_settings_window_; }
+  ProjectImportWindow& project_import_window() { return *project_import_window_; }
+  EditorSettingsWindow& editor_settings_window() { return *editor_settings_window_; }
+  ProjectSettingsController& project_settings() { return *project_settings_; }
+  ProjectImportController& project_import() { return *project_import_; }
+  EditorSettingsController& editor_settings() { return *editor_settings_; }
   TextEditorWindow& text_editor() { return *text_editor_; }
   TextEditing& text_editing() { return *text_editing_; }
   FrameMediaEditing& frame_media_editing() { return *frame_media_editing_; }
@@ -110,6 +122,7 @@ class EditorApplication : public QObject {
   gamedata::ColourResolver colours_;
   // The windows, in the order they are made; all live until the program ends.
   std::unique_ptr<EditorMainWindow> main_window_;
+  std::unique_ptr<ProjectSettingsWindow> project_settings_window_;
   std::unique_ptr<ProjectManagerWindow> project_manager_;
   std::unique_ptr<AboutWindow> about_window_;
   std::unique_ptr<PictureManagerWindow> picture_manager_;
@@ -119,6 +132,8 @@ class EditorApplication : public QObject {
   std::unique_ptr<VariablesManagerWindow> variables_manager_;
   std::unique_ptr<RandomListWindow> random_list_;
   std::unique_ptr<StoryCheckWindow> story_check_;
+  std::unique_ptr<ProjectImportWindow> project_import_window_;
+  std::unique_ptr<EditorSettingsWindow> editor_settings_window_;
   std::unique_ptr<TextEditorWindow> text_editor_;
   // What ties the windows to the documents.
   std::unique_ptr<TextEditing> text_editing_;
@@ -126,6 +141,9 @@ class EditorApplication : public QObject {
   std::vector<FrameContentView*> frame_views_;
   std::vector<ProjectView*> project_views_;
   std::unique_ptr<FrameLoader> frame_loader_;
+  std::unique_ptr<ProjectSettingsController> project_settings_;
+  std::unique_ptr<ProjectImportController> project_import_;
+  std::unique_ptr<EditorSettingsController> editor_settings_;
   std::unique_ptr<ProjectManagerController> project_manager_controller_;
   std::unique_ptr<ActionsController> actions_controller_;
   std::unique_ptr<FrameTreeController> frame_tree_controller_;

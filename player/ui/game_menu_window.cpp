@@ -7,47 +7,28 @@
 #include "fitted_screen.h"
 #include "game_screen.h"
 #include "hover_label.h"
-#include "menu_button_pictures.h"
 #include "picture_file.h"
-#include "picture_view.h"
 #include "qt_support.h"
 
 namespace player {
 
-using stage::ClassicFont;
-using stage::HoverLabel;
-using stage::PictureView;
-using stage::RoundHalfEven;
-using stage::SetWindowColour;
-using stage::ToQColor;
-
 namespace {
 
-struct ItemDesign {
-  const char* picture_name;
-  const char* click_name;
-  std::optional<std::filesystem::path> MenuPictures::*file;
-  const char* caption;
-  int top;
-};
+// The click areas' names: the pictures' transparent twins.
+constexpr std::array<const char*, GameMenuWindow::kItemCount> kClickAreaNames = {
+    "Label6", "Label1", "Label2", "Label3", "Label4"};
 
-// In menu order; the click areas are the pictures' transparent twins.
-const std::array<ItemDesign, GameMenuWindow::kItemCount> kItems = {{
-    {"Image6", "Label6", &MenuPictures::continue_game, "Продолжить", 384},
-    {"Image2", "Label1", &MenuPictures::new_game, "Новая игра", 424},
-    {"Image5", "Label2", &MenuPictures::save, "Сохранить", 464},
-    {"Image3", "Label3", &MenuPictures::load, "Загрузить", 504},
-    {"Image4", "Label4", &MenuPictures::exit, "Выход", 544},
-}};
+// Where each item's file lies in `MenuPictures`, in menu order.
+constexpr std::array<std::optional<std::filesystem::path> MenuPictures::*,
+                     GameMenuWindow::kItemCount>
+    kItemFiles = {&MenuPictures::continue_game, &MenuPictures::new_game, &MenuPictures::save,
+                  &MenuPictures::load, &MenuPictures::exit};
 
-QImage MenuPicture(const MenuPictures& files, const ItemDesign& item) {
-  if (const auto& path = files.*item.file) {
-    QImage picture = imaging::LoadPicture(*path);
-    if (!picture.isNull()) {
-      return picture;
-    }
-  }
-  return BuiltInMenuButton(QString::fromUtf8(item.caption));
+// A missing or unreadable file is a null picture: the item keeps its
+// built-in button, the background its colour.
+QImage MenuPicture(const std::optional<std::filesystem::path>& path,
+                   const imaging::PictureFit& fit = {}) {
+  return path ? imaging::LoadPicture(*path, fit) : QImage();
 }
 
 }  // namespace
@@ -57,51 +38,28 @@ GameMenuWindow::GameMenuWindow(const MenuPictures& files, const gamedata::GameSe
     : QWidget(parent, kGameScreenFlags) {
   setObjectName(QStringLiteral("GameMenuWindow"));
   setWindowTitle(QStringLiteral("Меню игры"));
-  SetWindowColour(*this, Qt::black);
+  stage::SetWindowColour(*this, Qt::black);
   screen_ = new FittedScreen(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(screen_);
 
-  background_ = new PictureView(&game_screen());
-  background_->setObjectName(QStringLiteral("Image1"));
-  background_->setGeometry(kGameScreen);
-  background_->SetBackgroundColour(ToQColor(settings.background_colour, colours));
-  if (files.background) {
-    background_->SetPicture(imaging::LoadPicture(*files.background, {kGameScreen.size(), false}));
+  stage_ = new stage::GameMenuStage(&game_screen());
+  stage_->setGeometry(kGameScreen);
+  stage_->SetBackground(MenuPicture(files.background, {kGameScreen.size(), false}),
+                        stage::ToQColor(settings.background_colour, colours));
+  for (int i = 0; i < kItemCount; ++i) {
+    const auto item = static_cast<stage::MenuItem>(i);
+    stage_->SetItemPicture(item, MenuPicture(files.*kItemFiles[i]));
+    stage_->click_area(item)->setObjectName(QString::fromLatin1(kClickAreaNames[i]));
   }
+  stage_->points()->setObjectName(QStringLiteral("Label5"));
+  stage_->SetPoints(QString(), stage::ToQColor(settings.points_colour, colours),
+                    settings.points_in_menu);
+  connect(stage_, &stage::GameMenuStage::hovered, this, &GameMenuWindow::hovered);
+  connect(stage_, &stage::GameMenuStage::itemClicked, this, &GameMenuWindow::itemClicked);
 
-  points_ = new HoverLabel(background_);
-  points_->setObjectName(QStringLiteral("Label5"));
-  points_->setFont(ClassicFont(13, true));
-  points_->move(8, 8);
-  points_->SetTextColour(ToQColor(settings.points_colour, colours));
-  points_->setVisible(settings.points_in_menu);
-  connect(points_, &HoverLabel::entered, this, &GameMenuWindow::hovered);
-
-  for (std::size_t i = 0; i < kItems.size(); ++i) {
-    const ItemDesign& design = kItems[i];
-    const QImage image = MenuPicture(files, design);
-    // Centred in the 800-pixel picture, halves going to the even neighbour.
-    const int left = RoundHalfEven(kGameScreen.width() / 2.0 - image.width() / 2.0);
-    const QRect bounds(left, design.top, image.width(), image.height());
-
-    auto* picture = new QLabel(background_);
-    picture->setObjectName(QString::fromLatin1(design.picture_name));
-    picture->setPixmap(QPixmap::fromImage(image));
-    picture->setGeometry(bounds);
-    pictures_[i] = picture;
-
-    auto* area = new HoverLabel(background_);
-    area->setObjectName(QString::fromLatin1(design.click_name));
-    area->setGeometry(bounds);
-    area->setCursor(Qt::PointingHandCursor);
-    connect(area, &HoverLabel::entered, this, &GameMenuWindow::hovered);
-    connect(area, &HoverLabel::clicked, this, [this, i] { emit itemClicked(static_cast<int>(i)); });
-    click_areas_[i] = area;
-  }
-  points_->raise();
-  background_->show();
+  stage_->show();
   SetContinueVisible(false);
   PlaceOnScreen();
 }
@@ -120,13 +78,11 @@ void GameMenuWindow::PlaceOnScreen() {
 }
 
 void GameMenuWindow::SetContinueVisible(bool visible) {
-  pictures_[kContinue]->setVisible(visible);
-  click_areas_[kContinue]->setVisible(visible);
+  stage_->SetItemVisible(stage::kMenuContinue, visible);
 }
 
 void GameMenuWindow::SetPointsText(const QString& text) {
-  points_->setText(text);
-  points_->adjustSize();
+  stage_->SetPointsText(text);
 }
 
 void GameMenuWindow::keyPressEvent(QKeyEvent* event) {

@@ -2,8 +2,7 @@
 
 #include <QWidget>
 
-#include <array>
-
+#include "game_menu_stage.h"
 #include "gamedata/colour.h"
 #include "gamedata/game_settings.h"
 #include "menu_pictures.h"
@@ -12,7 +11,6 @@ class QLabel;
 
 namespace stage {
 class HoverLabel;
-class PictureView;
 }  // namespace stage
 
 namespace player {
@@ -26,7 +24,14 @@ class GameMenuWindow : public QWidget {
   Q_OBJECT
 
  public:
-  enum Item { kContinue, kNewGame, kSave, kLoad, kExit, kItemCount };
+  enum Item {
+    kContinue = stage::kMenuContinue,
+    kNewGame = stage::kMenuNewGame,
+    kSave = stage::kMenuSave,
+    kLoad = stage::kMenuLoad,
+    kExit = stage::kMenuExit,
+    kItemCount = stage::kMenuItemCount
+  };
 
   GameMenuWindow(const MenuPictures& files, const gamedata::GameSettings& settings,
                  const gamedata::ColourResolver& colours, QWidget* parent = nullptr);
@@ -38,8 +43,8 @@ class GameMenuWindow : public QWidget {
   // The 800 x 600 game screen, whatever the window's size.
   QWidget& game_screen() const;
   FittedScreen& fitted_screen() const { return *screen_; }
-  QLabel* picture(Item item) const { return pictures_[item]; }
-  stage::HoverLabel* click_area(Item item) const { return click_areas_[item]; }
+  QLabel* picture(Item item) const { return stage_->picture(ToMenuItem(item)); }
+  stage::HoverLabel* click_area(Item item) const { return stage_->click_area(ToMenuItem(item)); }
 
  signals:
   void itemClicked(int item);
@@ -53,11 +58,10 @@ class GameMenuWindow : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  static stage::MenuItem ToMenuItem(Item item) { return static_cast<stage::MenuItem>(item); }
+
   FittedScreen* screen_ = nullptr;
-  stage::PictureView* background_ = nullptr;  // Image1
-  stage::HoverLabel* points_ = nullptr;       // Label5
-  std::array<QLabel*, kItemCount> pictures_{};
-  std::array<stage::HoverLabel*, kItemCount> click_areas_{};
+  stage::GameMenuStage* stage_ = nullptr;
   bool full_screen_ = true;
 };
 

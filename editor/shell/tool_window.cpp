@@ -1,0 +1,15 @@
+#include "tool_window.h"
+
+#include <QWidget>
+
+namespace editor {
+
+void ShowAgainOver(QWidget& window, const QWidget& over) {
+  window.hide();
+  window.move(over.frameGeometry().center() - window.rect().center());
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+}  // namespace editor
