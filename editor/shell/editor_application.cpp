@@ -22,6 +22,7 @@
 #include "project_manager_window.h"
 #include "project_view.h"
 #include "qt_support.h"
+#include "scene_object_editing.h"
 #include "spell_checker.h"
 #include "text_editing.h"
 #include "text_editor_window.h"
@@ -65,9 +66,12 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   frame_media_editing_ =
       std::make_unique<FrameMediaEditing>(workspace_, main_window_->kadr_panel(), *frame_window_,
                                           *picture_manager_, audio_, messenger());
+  scene_object_editing_ = std::make_unique<SceneObjectEditing>(
+      workspace_, main_window_->objects_panel(), *frame_window_, *picture_manager_, *dialogs_,
+      messenger(), colours_);
   // `LoadFrame` fills the panels in this order, then the frame's objects.
   frame_views_ = {&main_window_->objects_panel(), frame_media_editing_.get(), text_editing_.get(),
-                  &main_window_->actions_panel()};
+                  &main_window_->actions_panel(), scene_object_editing_.get()};
   frame_loader_ = std::make_unique<FrameLoader>(workspace_, *frame_window_, frame_views_);
   connect(picture_manager_.get(), &PictureManagerWindow::problem, this,
           [this](const QString& message) { messenger().ShowMessage(message.toStdString()); });

@@ -22,6 +22,7 @@ class FrameWindow;
 class MessageWindow;
 class Messenger;
 class PictureManagerWindow;
+class SceneObjectEditing;
 class TextEditing;
 class TextEditorWindow;
 class ProjectManagerController;
@@ -51,6 +52,7 @@ class EditorApplication : public QObject {
   TextEditorWindow& text_editor() { return *text_editor_; }
   TextEditing& text_editing() { return *text_editing_; }
   FrameMediaEditing& frame_media_editing() { return *frame_media_editing_; }
+  SceneObjectEditing& scene_object_editing() { return *scene_object_editing_; }
   ProjectManagerWindow& project_manager() { return *project_manager_; }
   AboutWindow& about_window() { return *about_window_; }
   FrameLoader& frame_loader() { return *frame_loader_; }
@@ -103,6 +105,7 @@ class EditorApplication : public QObject {
   // What ties the windows to the documents.
   std::unique_ptr<TextEditing> text_editing_;
   std::unique_ptr<FrameMediaEditing> frame_media_editing_;
+  std::unique_ptr<SceneObjectEditing> scene_object_editing_;
   std::vector<FrameContentView*> frame_views_;
   std::vector<ProjectView*> project_views_;
   std::unique_ptr<FrameLoader> frame_loader_;
