@@ -19,10 +19,8 @@ inline constexpr std::string_view kNoFrames = "Отсутствуют кадры
 inline constexpr std::string_view kBadFrameName =
     "Кадр с таким именем уже существует или есть  недопустимый знак!";
 inline constexpr std::string_view kSubframeNeedsFrame = "Подкадр может быть создан ТОЛЬКО в кадре!";
-inline constexpr std::string_view kTooManyObjects =
-    "На кадре уже 100 объектов: больше на нём не поместится!";
+inline constexpr std::string_view kTooManyObjects = "На кадре уже 100 объектов, больше нельзя!";
 inline constexpr std::string_view kBadStep = "Шаг должен быть целым числом!";
-inline constexpr std::string_view kObjectDeleted =
-    "Графический объект удалён: изображение не записано.";
+inline constexpr std::string_view kObjectDeleted = "Объект удалён, изображение не записано!";
 
 }  // namespace editor::messages
