@@ -76,10 +76,10 @@ void ObjectsPanel::BuildCreateGroup() {
   group->setObjectName(QStringLiteral("obj_creates"));
   create_text_ = new QPushButton(QStringLiteral("Текст"), group);
   create_text_->setObjectName(QStringLiteral("CreateTextButton"));
-  create_text_->setGeometry(3, 16, 86, 22);
+  create_text_->setGeometry(3, 16, 72, 22);
   create_picture_ = new QPushButton(QStringLiteral("Изображение"), group);
   create_picture_->setObjectName(QStringLiteral("CreatePictureButton"));
-  create_picture_->setGeometry(90, 16, 85, 22);
+  create_picture_->setGeometry(76, 16, 99, 22);
   connect(create_text_, &QPushButton::clicked, this, &ObjectsPanel::createTextRequested);
   connect(create_picture_, &QPushButton::clicked, this, &ObjectsPanel::createPictureRequested);
 }
@@ -128,7 +128,9 @@ void ObjectsPanel::BuildPositionGroup() {
       step_buttons_[Index(target)][static_cast<std::size_t>(direction)] = button;
     }
   }
-  MakeCaption(group, "Шаг:", QPoint(4, 123));
+  QLabel* step_caption = MakeCaption(group, "Шаг:", QPoint(0, 120));
+  step_caption->setGeometry(0, 120, 30, 21);
+  step_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   step_ = new QLineEdit(QStringLiteral("10"), group);
   step_->setObjectName(QStringLiteral("Edit8"));
   step_->setGeometry(32, 120, 49, 21);
