@@ -310,22 +310,15 @@ Status ObjectsLayer::Step(StepTarget target, StepDirection direction, std::strin
   const bool position = target == StepTarget::kPosition;
   std::int32_t& horizontal = position ? changed.x : changed.width;
   std::int32_t& vertical = position ? changed.y : changed.height;
-  std::int32_t new_horizontal = horizontal;
-  std::int32_t new_vertical = vertical;
-  switch (direction) {
-    case StepDirection::kLeft:
-      new_horizontal = Shifted(horizontal, -static_cast<std::int64_t>(*step));
-      break;
-    case StepDirection::kRight:
-      new_horizontal = Shifted(horizontal, *step);
-      break;
-    case StepDirection::kUp:
-      new_vertical = Shifted(vertical, -static_cast<std::int64_t>(*step));
-      break;
-    case StepDirection::kDown:
-      new_vertical = Shifted(vertical, *step);
-      break;
-  }
+  const std::int64_t by = *step;
+  const std::int64_t across = direction == StepDirection::kLeft    ? -by
+                              : direction == StepDirection::kRight ? by
+                                                                   : 0;
+  const std::int64_t down = direction == StepDirection::kUp     ? -by
+                            : direction == StepDirection::kDown ? by
+                                                                : 0;
+  const std::int32_t new_horizontal = Shifted(horizontal, across);
+  const std::int32_t new_vertical = Shifted(vertical, down);
   const ObjectRef ref{changed.kind, changed.number};
   auto command = MakeObjectKeysEdit(
       *frame_, ref,

@@ -30,12 +30,7 @@ work=$(dirname "$EDITOR_HOME")
 convert -size 400x300 xc:'#FF0000' "$work/red.png"
 
 # Open the demo project, the first of the list, from the project manager.
-editor_menu 1 2
-manager=$(editor_wait_window "^Менеджер проектов$")
-editor_click "$manager" 60 8
-editor_click "$manager" 50 436
-editor_confirm yes
-main=$(editor_wait_window "^$project -:- Версия 1\.1$")
+main=$(editor_open_listed 0 "$project")
 editor_wait_window "^Пролог$" >/dev/null
 echo "opened: $project"
 

@@ -175,6 +175,20 @@ editor_confirm() {
   editor_wait_gone "^Конструктор$"
 }
 
+# editor_open_listed ROW NAME
+# Opens the project in row ROW (from 0) of the project manager, as the author
+# does: "Файл" -> "Открыть проект", the row, "Выбрать", Yes; waits for the
+# main window to name the project NAME and prints its id.
+editor_open_listed() {
+  local manager
+  editor_menu 1 2
+  manager=$(editor_wait_window "^Менеджер проектов$")
+  editor_click "$manager" 60 $((8 + 16 * $1))
+  editor_click "$manager" 50 436
+  editor_confirm yes
+  editor_wait_window "^$2 -:- Версия 1\.1$"
+}
+
 # editor_quit
 # Leaves the editor through "Файл" -> "Выход", answers Yes and waits for the
 # program to end.

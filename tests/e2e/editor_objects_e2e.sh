@@ -57,12 +57,7 @@ convert -size 400x300 xc:'#FF0000' "$work/red.png"
 
 # Open the demo project, the first of the list, from the project manager;
 # it selects its first frame, "Пролог".
-editor_menu 1 2
-manager=$(editor_wait_window "^Менеджер проектов$")
-editor_click "$manager" 60 8
-editor_click "$manager" 50 436
-editor_confirm yes
-main=$(editor_wait_window "^$project -:- Версия 1\.1$")
+main=$(editor_open_listed 0 "$project")
 preview=$(editor_wait_window "^Пролог$")
 echo "opened: $project"
 
