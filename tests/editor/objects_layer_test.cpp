@@ -156,6 +156,10 @@ TEST_F(ObjectsTest, SelectingATextObjectWritesItsCountPlaceAndText) {
       gamedata::IniWriteInt(FrameFile("Текстовые_объекты.ini"), "Свойства", "всего", 9).ok());
   Reload();
   const int index = IndexOf(ObjectKind::kText, 1);
+  // The text shown is what pressing writes, whatever the file says.
+  ASSERT_TRUE(
+      gamedata::IniWriteString(FrameFile("Текстовые_объекты.ini"), "1", "текст", "Иное").ok());
+  ASSERT_TRUE(gamedata::IniWriteInt(FrameFile("Текстовые_объекты.ini"), "1", "актив", 3).ok());
   layer->DragTo(index, -30, 420);
   ASSERT_TRUE(layer->Select(index).ok());
   ExpectSection(Texts(), "Свойства", {{"всего", "2"}});
@@ -175,6 +179,7 @@ TEST_F(ObjectsTest, SelectingAPictureWritesOnlyItsPlace) {
   ASSERT_TRUE(layer->Select(0).ok());
   ExpectSection(Pictures(), "0", {{"x", "300"}, {"y", "200"}});
   ExpectSection(Pictures(), "Свойства", {{"всего", "9"}});
+  EXPECT_FALSE(Pictures().Find("0", "текст"));
   EXPECT_EQ(layer->selected_name(), "Изображение 0");
 }
 
@@ -481,6 +486,28 @@ TEST_F(ObjectsTest, EveryEditIsUndoneAndRedoneByteForByte) {
     workspace->undo_stack().redo();
     EXPECT_EQ(Files(), after);
   }
+}
+
+TEST_F(ObjectsTest, AnIndexThatNamesNoFittingObjectChangesNothing) {
+  AddText("Дверь");
+  AddPicture();
+  const FolderBytes before = Files();
+  for (const int index : {-1, 2, 3}) {
+    layer->DragTo(index, 1, 1);
+    EXPECT_TRUE(layer->Select(index).ok());
+    EXPECT_TRUE(layer->ChangeText(index, "нет").ok());
+    EXPECT_TRUE(layer->ChangeFont(index, gamedata::ObjectFont()).ok());
+    EXPECT_TRUE(layer->Delete(index).ok());
+  }
+  // A picture has no text and no font.
+  EXPECT_TRUE(layer->ChangeText(1, "нет").ok());
+  gamedata::ObjectFont bold;
+  bold.bold = true;
+  EXPECT_TRUE(layer->ChangeFont(1, bold).ok());
+  EXPECT_EQ(Files(), before);
+  EXPECT_FALSE(layer->selected());
+  EXPECT_EQ(layer->size(), 2);
+  EXPECT_EQ(layer->object(0).x, 50);
 }
 
 TEST_F(ObjectsTest, WithoutAFrameNothingIsCreated) {
