@@ -49,7 +49,6 @@ class DropCatcher : public QWidget {
     event->accept();
     dropped_(event->button());
   }
-  void contextMenuEvent(QContextMenuEvent* event) override { event->accept(); }
 
  private:
   std::function<void(Qt::MouseButton)> dropped_;
@@ -61,7 +60,6 @@ FrameWindow::FrameWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("FrameWindow"));
   setFixedSize(stage::kStageSize);
   stage_ = new stage::FrameStage(this);
-  stage_->setObjectName(QStringLiteral("FrameStage"));
   stage_->move(0, 0);
   stage_->SetHideEmptyTexts(true);
   picture_timer_ = new QTimer(this);

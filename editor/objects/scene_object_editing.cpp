@@ -150,7 +150,6 @@ void SceneObjectEditing::ShowObject(int index) {
 void SceneObjectEditing::ShowSelection() {
   const auto index = layer_->selected_index();
   if (!index) {
-    panel_.ClearSelection();
     return;
   }
   const gamedata::SceneObject& object = layer_->object(*index);

@@ -258,6 +258,12 @@ TEST_F(SceneObjectsTest, DeleteActsOnTheRightClickedObject) {
   EXPECT_EQ(stage().object(0).kind, ObjectKind::kText);
   EXPECT_EQ(stage().object(1).number, 0);
   EXPECT_EQ(panel().name_field()->text(), QString());
+  // A command for no object does nothing.
+  Press(Object(0), Qt::LeftButton);
+  emit window().objectCommand(FrameWindow::ObjectCommand::kDeleteText, 7);
+  emit window().objectCommand(FrameWindow::ObjectCommand::kDeletePicture, -1);
+  EXPECT_EQ(panel().name_field()->text(), QStringLiteral("Текст 0"));
+  EXPECT_EQ(stage().object_count(), 2);
   EXPECT_EQ(PictureKey(0, "x"), "300");
   EXPECT_EQ(PictureKey(1, "актив"), "0");
   EXPECT_FALSE(fs::exists(fixture.folder / FramePath("Изображение_0.jpg")));
@@ -414,8 +420,15 @@ TEST_F(SceneObjectsTest, APictureIsDraggedByItsOwnTimer) {
   EXPECT_TRUE(window().picture_drag_timer().isActive());
   EXPECT_FALSE(window().text_drag_timer().isActive());
   window().DragTo(stage().background_view()->mapToGlobal(QPoint(400, 300)));
-  Press(window().findChild<QWidget*>(QStringLiteral("DropCatcher")), Qt::RightButton);
+  QWidget* catcher = window().findChild<QWidget*>(QStringLiteral("DropCatcher"));
+  EXPECT_EQ(catcher->geometry(), QRect(QPoint(0, 0), stage::kStageSize));
+  Press(catcher, Qt::RightButton);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2),
+                         catcher->mapToGlobal(QPoint(2, 2)));
+  QCoreApplication::sendEvent(catcher, &menu);
   EXPECT_FALSE(window().dragging());
+  EXPECT_FALSE(window().picture_drag_timer().isActive());
+  EXPECT_FALSE(catcher->isVisible());
   EXPECT_EQ(PictureKey(0, "x"), "390");
   EXPECT_EQ(PictureKey(0, "y"), "298");
   EXPECT_FALSE(window().picture_menu()->isVisible());
@@ -463,6 +476,9 @@ TEST_F(SceneObjectsTest, TheFontDialogsChoiceIsWrittenAndShown) {
   EXPECT_EQ(text->font().pixelSize(), 19);
   EXPECT_EQ(text->text_colour(), QColor(0, 255, 0));
   EXPECT_EQ(Label(3), QStringLiteral("H: %1").arg(text->height()));
+  // Pictures have no font.
+  emit window().objectCommand(FrameWindow::ObjectCommand::kChangeFont, 0);
+  EXPECT_EQ(fonts_asked.size(), 1u);
   // Cancelled: nothing changes.
   next_font.reset();
   const int steps = Steps();
@@ -519,6 +535,16 @@ TEST_F(SceneObjectsTest, TheRandomListOpensForTheSelectedObject) {
   Press(Object(2), Qt::LeftButton);
   panel().random_list_button()->click();
   EXPECT_EQ(targets, QStringList({QString(), QStringLiteral("Изображение 1")}));
+}
+
+TEST_F(SceneObjectsTest, NoFrameSelectedMeansNoObjects) {
+  MakeObjects();
+  workspace->SelectFrame(-1);
+  EXPECT_EQ(stage().object_count(), 0);
+  EXPECT_EQ(editing().layer().size(), 0);
+  panel().create_picture_button()->click();
+  EXPECT_EQ(app->message_window().text(), QString::fromUtf8(messages::kNoFrameSelected.data()));
+  EXPECT_EQ(PictureKey(2, "актив"), "нет");
 }
 
 TEST_F(SceneObjectsTest, ClosingTheProjectTakesTheObjectsAway) {
