@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEnterEvent>
@@ -148,6 +149,16 @@ TEST_F(SceneObjectsTest, ThePanelLaysOutItsGroups) {
   EXPECT_LT(bottom, 421) << "the tab buttons lie below";
   EXPECT_EQ(panel().create_text_button()->text(), QStringLiteral("Текст"));
   EXPECT_EQ(panel().create_picture_button()->text(), QStringLiteral("Изображение"));
+  // Side by side in their group, each wide enough for its caption.
+  const QRect text_button = panel().create_text_button()->geometry();
+  const QRect picture_button = panel().create_picture_button()->geometry();
+  EXPECT_LT(text_button.right(), picture_button.left());
+  EXPECT_EQ(text_button.top(), picture_button.top());
+  EXPECT_LE(picture_button.right(), 176);
+  for (const QPushButton* button :
+       {panel().create_text_button(), panel().create_picture_button()}) {
+    EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8);
+  }
   EXPECT_EQ(panel().name_field()->objectName(), QStringLiteral("Edit7"));
   EXPECT_TRUE(panel().name_field()->isReadOnly());
   EXPECT_EQ(panel().step_field()->objectName(), QStringLiteral("Edit8"));
@@ -550,7 +561,9 @@ TEST_F(SceneObjectsTest, NoFrameSelectedMeansNoObjects) {
 TEST_F(SceneObjectsTest, ClosingTheProjectTakesTheObjectsAway) {
   MakeObjects();
   Press(Object(1), Qt::LeftButton);
+  ASSERT_EQ(panel().action_picker().combo()->currentIndex(), 2);
   workspace->CloseProject();
+  EXPECT_EQ(panel().action_picker().combo()->currentIndex(), -1);
   EXPECT_EQ(stage().object_count(), 0);
   EXPECT_EQ(panel().name_field()->text(), QString());
   window().create_text_action()->trigger();
@@ -593,6 +606,14 @@ TEST(ObjectFontDialogTest, AChoiceBecomesTheFormatsFontKeys) {
   by_height.size = 0;
   by_height.height = -20;
   EXPECT_EQ(DialogFont(by_height).pointSize(), 15);
+  by_height.pixels_per_inch = 0;
+  EXPECT_EQ(DialogFont(by_height).pointSize(), 15);
+  by_height.pixels_per_inch = 120;
+  EXPECT_EQ(DialogFont(by_height).pointSize(), 12);
+  gamedata::ObjectFont struck;
+  struck.strike_out = true;
+  EXPECT_TRUE(DialogFont(struck).strikeOut());
+  EXPECT_TRUE(ObjectFontOf(DialogFont(struck), 0).strike_out);
 
   const gamedata::ColourResolver colours;
   ObjectFontDialog dialog(colours);
@@ -602,6 +623,28 @@ TEST(ObjectFontDialogTest, AChoiceBecomesTheFormatsFontKeys) {
   EXPECT_EQ(chosen.size, 12);
   EXPECT_TRUE(chosen.bold);
   EXPECT_EQ(chosen.colour, font.colour);
+}
+
+TEST(ObjectFontDialogTest, TheDialogStartsWithTheObjectsFontAndCanBeCancelled) {
+  const gamedata::ColourResolver colours;
+  gamedata::ObjectFont font;
+  font.size = 14;
+  font.italic = true;
+  font.colour = 255;
+  for (const bool accept : {true, false}) {
+    QTimer::singleShot(0, [accept] {
+      auto* dialog = qobject_cast<ObjectFontDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      accept ? dialog->accept() : dialog->reject();
+    });
+    const std::optional<gamedata::ObjectFont> chosen = ChooseObjectFont(nullptr, font, colours);
+    ASSERT_EQ(chosen.has_value(), accept);
+    if (accept) {
+      EXPECT_EQ(chosen->size, 14);
+      EXPECT_TRUE(chosen->italic);
+      EXPECT_EQ(chosen->colour, 255);
+    }
+  }
 }
 
 }  // namespace
