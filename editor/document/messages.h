@@ -23,4 +23,24 @@ inline constexpr std::string_view kTooManyObjects = "На кадре уже 100 
 inline constexpr std::string_view kBadStep = "Шаг должен быть целым числом!";
 inline constexpr std::string_view kObjectDeleted = "Объект удалён, изображение не записано!";
 
+// Random lists.
+inline constexpr std::string_view kNoRandomListTarget = "Объект не обнаружен!";
+inline constexpr std::string_view kFrameAlreadyListed = "Данный кадр уже добавлен!";
+
+// Variables.
+inline constexpr std::string_view kNoVariableName = "Нужно ввести имя переменной!";
+inline constexpr std::string_view kVariableExists = "Переменная с таким именем уже существует!";
+inline constexpr std::string_view kTooManyVariables = "В игре может быть не больше 101 переменной!";
+inline constexpr std::string_view kVariableNameHasToken =
+    "Имя переменной не может содержать знак «?»: в тексте им обрамляют имя!";
+inline constexpr std::string_view kVariableNameBreaksSection =
+    "Имя переменной не может содержать знаки «[», «]», «=» и управляющие знаки!";
+inline constexpr std::string_view kVariableNameSpaces =
+    "Имя переменной не может начинаться или заканчиваться пробелом!";
+inline constexpr std::string_view kVariableNameEncoding =
+    "Имя переменной содержит знак, которого нет в кодировке игры (Windows-1251)!";
+inline constexpr std::string_view kDeleteVariableQuestion = "Удалить переменную?";
+inline constexpr std::string_view kChooseVariableToDelete = "Выберите переменную для удаления!";
+inline constexpr std::string_view kNumericValueHint = "Предел числового значения: 2 147 483 647";
+
 }  // namespace editor::messages

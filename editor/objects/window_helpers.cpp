@@ -19,4 +19,23 @@ void PresentCentred(QWidget& window) {
   window.activateWindow();
 }
 
+void CentreOverParent(QWidget& window) {
+  const QWidget* parent = window.parentWidget();
+  if (parent == nullptr) {
+    CentreOnDesktop(window);
+    return;
+  }
+  const QRect area = parent->window()->frameGeometry();
+  window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
+void BringToFront(QWidget& window) {
+  if (!window.testAttribute(Qt::WA_Moved)) {
+    CentreOverParent(window);
+  }
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 }  // namespace editor

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "about_window.h"
+#include "actions_controller.h"
 #include "actions_panel.h"
 #include "dialogs.h"
 #include "editor_main_window.h"
@@ -22,11 +23,14 @@
 #include "project_manager_window.h"
 #include "project_view.h"
 #include "qt_support.h"
+#include "random_list_window.h"
 #include "scene_object_editing.h"
 #include "spell_checker.h"
+#include "story_check_window.h"
 #include "text_editing.h"
 #include "text_editor_window.h"
 #include "text_panel.h"
+#include "variables_manager_window.h"
 #include "window_helpers.h"
 #include "workspace.h"
 
@@ -54,12 +58,17 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   picture_manager_ = std::make_unique<PictureManagerWindow>(main_window_.get());
   message_window_ = std::make_unique<MessageWindow>(main_window_.get());
   frame_window_ = std::make_unique<FrameWindow>();
+  variables_manager_ = std::make_unique<VariablesManagerWindow>(workspace_, *message_window_,
+                                                                *dialogs_, main_window_.get());
+  random_list_ =
+      std::make_unique<RandomListWindow>(workspace_, *message_window_, main_window_.get());
   text_editor_ = std::make_unique<TextEditorWindow>(
       [this] {
         return std::make_unique<SpellChecker>(SpellChecker::SystemDictionaryFolders(),
                                               workspace_.installation().Path(kUserDictionary));
       },
       main_window_.get());
+  story_check_ = std::make_unique<StoryCheckWindow>(workspace_, main_window_.get());
 
   text_editing_ = std::make_unique<TextEditing>(workspace_, main_window_->text_panel(),
                                                 *text_editor_, *frame_window_, messenger());
@@ -69,6 +78,8 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   scene_object_editing_ = std::make_unique<SceneObjectEditing>(
       workspace_, main_window_->objects_panel(), *frame_window_, *picture_manager_, *dialogs_,
       messenger(), colours_);
+  connect(scene_object_editing_.get(), &SceneObjectEditing::randomListRequested,
+          random_list_.get(), &RandomListWindow::OpenFor);
   // `LoadFrame` fills the panels in this order, then the frame's objects.
   frame_views_ = {&main_window_->objects_panel(), frame_media_editing_.get(), text_editing_.get(),
                   &main_window_->actions_panel(), scene_object_editing_.get()};
@@ -78,6 +89,9 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   project_manager_controller_ = std::make_unique<ProjectManagerController>(
       workspace_, *project_manager_, *message_window_, *dialogs_);
   project_manager_controller_->BindMenu(main_window_->menu());
+  actions_controller_ = std::make_unique<ActionsController>(
+      workspace_, main_window_->actions_panel(), *random_list_, *message_window_);
+  AddProjectView(main_window_->actions_panel());
   const QUrl help = help_page();
   QUrl about = help;
   about.setFragment(QStringLiteral("about"));
@@ -85,6 +99,7 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   questions.setFragment(QStringLiteral("faq"));
   about_window_->SetLinks(about, help, questions);
   ConnectMenus();
+  ConnectContentWindows();
   ConnectWorkspace();
 }
 
@@ -145,6 +160,20 @@ void EditorApplication::ConnectMenus() {
   });
   connect(&main_window_->frame_tree(), &FrameTreeView::frameChosen, &workspace_,
           &Workspace::SelectFrame);
+}
+
+void EditorApplication::ConnectContentWindows() {
+  for (const PanelId id : kPanelOrder) {
+    connect(&main_window_->panel(id), &PropertyPanel::variablesClicked, variables_manager_.get(),
+            &VariablesManagerWindow::Open);
+  }
+  connect(main_window_->menu().check_game, &QAction::triggered, this, [this] {
+    if (!workspace_.has_project()) {
+      messenger().ShowMessage(std::string(messages::kNoProjectOpen));
+      return;
+    }
+    story_check_->RunCheck();
+  });
 }
 
 void EditorApplication::ConnectWorkspace() {

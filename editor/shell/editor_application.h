@@ -13,6 +13,7 @@
 namespace editor {
 
 class AboutWindow;
+class ActionsController;
 class Dialogs;
 class EditorMainWindow;
 class FrameContentView;
@@ -28,6 +29,9 @@ class TextEditorWindow;
 class ProjectManagerController;
 class ProjectManagerWindow;
 class ProjectView;
+class RandomListWindow;
+class StoryCheckWindow;
+class VariablesManagerWindow;
 class Workspace;
 
 // Builds the editor's windows and ties them to the documents: windows report
@@ -55,6 +59,9 @@ class EditorApplication : public QObject {
   SceneObjectEditing& scene_object_editing() { return *scene_object_editing_; }
   ProjectManagerWindow& project_manager() { return *project_manager_; }
   AboutWindow& about_window() { return *about_window_; }
+  VariablesManagerWindow& variables_manager() { return *variables_manager_; }
+  RandomListWindow& random_list() { return *random_list_; }
+  StoryCheckWindow& story_check() { return *story_check_; }
   FrameLoader& frame_loader() { return *frame_loader_; }
   Messenger& messenger();
   Dialogs& dialogs() { return *dialogs_; }
@@ -77,6 +84,7 @@ class EditorApplication : public QObject {
 
  private:
   void ConnectMenus();
+  void ConnectContentWindows();
   void ConnectWorkspace();
   void OnProjectOpened();
   void OnProjectClosed();
@@ -101,6 +109,9 @@ class EditorApplication : public QObject {
   std::unique_ptr<PictureManagerWindow> picture_manager_;
   std::unique_ptr<MessageWindow> message_window_;
   std::unique_ptr<FrameWindow> frame_window_;
+  std::unique_ptr<VariablesManagerWindow> variables_manager_;
+  std::unique_ptr<RandomListWindow> random_list_;
+  std::unique_ptr<StoryCheckWindow> story_check_;
   std::unique_ptr<TextEditorWindow> text_editor_;
   // What ties the windows to the documents.
   std::unique_ptr<TextEditing> text_editing_;
@@ -110,6 +121,7 @@ class EditorApplication : public QObject {
   std::vector<ProjectView*> project_views_;
   std::unique_ptr<FrameLoader> frame_loader_;
   std::unique_ptr<ProjectManagerController> project_manager_controller_;
+  std::unique_ptr<ActionsController> actions_controller_;
   // The frame window takes its kept placement when it is first shown.
   bool frame_window_placed_ = false;
 };

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "frame_tree_items.h"
+
 namespace editor {
 
 FrameTreeView::FrameTreeView(QWidget* parent) : QTreeWidget(parent) {
@@ -25,20 +27,7 @@ FrameTreeView::FrameTreeView(QWidget* parent) : QTreeWidget(parent) {
 
 void FrameTreeView::SetTree(const FrameTree& tree) {
   const QSignalBlocker blocker(this);
-  clear();
-  items_.clear();
-  items_.reserve(static_cast<std::size_t>(tree.size()));
-  std::vector<QTreeWidgetItem*> parents;  // the last item of each depth
-  for (const FrameTreeItem& entry : tree.items()) {
-    const std::size_t depth =
-        std::min(static_cast<std::size_t>(std::max(entry.depth, 1)), parents.size() + 1);
-    parents.resize(depth - 1);
-    auto* item = parents.empty() ? new QTreeWidgetItem(this) : new QTreeWidgetItem(parents.back());
-    item->setText(0, QString::fromStdString(entry.name));
-    parents.push_back(item);
-    items_.push_back(item);
-  }
-  expandAll();
+  items_ = FillFrameTree(*this, tree);
 }
 
 void FrameTreeView::Clear() {

@@ -30,7 +30,7 @@ work=$(dirname "$EDITOR_HOME")
 convert -size 400x300 xc:'#FF0000' "$work/red.png"
 
 # Open the demo project, the first of the list, from the project manager.
-main=$(editor_open_listed 0 "$project")
+main=$(editor_open_project 0 "$project")
 editor_wait_window "^Пролог$" >/dev/null
 echo "opened: $project"
 

@@ -175,18 +175,19 @@ editor_confirm() {
   editor_wait_gone "^Конструктор$"
 }
 
-# editor_open_listed ROW NAME
-# Opens the project in row ROW (from 0) of the project manager, as the author
-# does: "Файл" -> "Открыть проект", the row, "Выбрать", Yes; waits for the
-# main window to name the project NAME and prints its id.
-editor_open_listed() {
+# editor_open_project ROW NAME
+# Opens the project on row ROW (from 0) of the project manager, whose name is
+# NAME: "Файл" -> "Открыть проект", the row, "Выбрать", Yes. Prints the id of
+# the main window, which then carries the project's name.
+editor_open_project() {
   local manager
-  editor_menu 1 2
+  editor_menu 1 2 >&2
   manager=$(editor_wait_window "^Менеджер проектов$")
-  editor_click "$manager" 60 $((8 + 16 * $1))
-  editor_click "$manager" 50 436
-  editor_confirm yes
+  editor_click "$manager" 60 $((8 + 16 * $1)) >&2
+  editor_click "$manager" 50 436 >&2
+  editor_confirm yes >&2
   editor_wait_window "^$2 -:- Версия 1\.1$"
+  editor_wait_gone "^Менеджер проектов$"
 }
 
 # editor_quit

@@ -57,7 +57,7 @@ convert -size 400x300 xc:'#FF0000' "$work/red.png"
 
 # Open the demo project, the first of the list, from the project manager;
 # it selects its first frame, "Пролог".
-main=$(editor_open_listed 0 "$project")
+main=$(editor_open_project 0 "$project")
 preview=$(editor_wait_window "^Пролог$")
 echo "opened: $project"
 

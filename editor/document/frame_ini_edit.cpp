@@ -1,0 +1,36 @@
+#include "frame_ini_edit.h"
+
+#include "gamedata/game_folder.h"
+#include "gamedata/ini_file.h"
+#include "messages.h"
+#include "project.h"
+
+namespace editor {
+
+namespace fs = std::filesystem;
+using gamedata::Status;
+
+std::unique_ptr<FileEditCommand> MakeFrameIniEdit(
+    const Project& project, int frame, std::string_view file_name, const QString& text,
+    std::function<void(gamedata::IniDocument&)> change) {
+  const auto folder = project.FrameFolder(frame);
+  ChangeScope scope;
+  if (!folder) {
+    return std::make_unique<FileEditCommand>(text, scope, std::vector<fs::path>{}, [] {
+      return Status::Error(std::string(messages::kNoFrameSelected));
+    });
+  }
+  scope.frame = project.tree().item(frame).name;
+  const fs::path file = gamedata::FindEntry(*folder, file_name);
+  return std::make_unique<FileEditCommand>(
+      text, std::move(scope), std::vector<fs::path>{file}, [file, change = std::move(change)] {
+        auto document = gamedata::IniDocument::LoadForUpdate(file);
+        if (!document) {
+          return Status::Error(gamedata::UnableToWriteMessage(file));
+        }
+        change(*document);
+        return document->Save(file);
+      });
+}
+
+}  // namespace editor

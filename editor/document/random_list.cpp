@@ -1,0 +1,63 @@
+#include "random_list.h"
+
+#include <algorithm>
+
+#include "gamedata/frame_record.h"
+#include "gamedata/game_folder.h"
+#include "gamedata/text_list.h"
+#include "messages.h"
+#include "project.h"
+
+namespace editor {
+
+namespace fs = std::filesystem;
+using gamedata::Status;
+
+std::optional<fs::path> RandomListPath(const Project& project, int frame, std::string_view target) {
+  const auto folder = project.FrameFolder(frame);
+  const std::string file_name = gamedata::RandomListFileName(target);
+  if (!folder || target.empty() || !gamedata::IsPlainPathComponent(file_name)) {
+    return std::nullopt;
+  }
+  return gamedata::FindEntry(*folder, file_name);
+}
+
+std::vector<std::string> LoadRandomList(const Project& project, int frame,
+                                        std::string_view target) {
+  const auto path = RandomListPath(project, frame, target);
+  auto lines = path ? gamedata::ReadTextList(*path) : std::nullopt;
+  return lines ? std::move(*lines) : std::vector<std::string>();
+}
+
+std::optional<std::string_view> RandomListRefusal(std::string_view target,
+                                                  const std::vector<std::string>& list,
+                                                  std::string_view name) {
+  if (target.empty()) {
+    return messages::kNoRandomListTarget;
+  }
+  if (std::find(list.begin(), list.end(), name) != list.end()) {
+    return messages::kFrameAlreadyListed;
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<EditorCommand> MakeWriteRandomListCommand(const Project& project, int frame,
+                                                          std::string_view target,
+                                                          std::vector<std::string> lines,
+                                                          const QString& text) {
+  const auto path = RandomListPath(project, frame, target);
+  if (!path) {
+    const std::string_view refusal =
+        target.empty() ? messages::kNoRandomListTarget : messages::kNoFrameSelected;
+    return std::make_unique<FileEditCommand>(
+        text, ChangeScope{}, std::vector<fs::path>{},
+        [refusal] { return Status::Error(std::string(refusal)); });
+  }
+  ChangeScope scope;
+  scope.frame = project.tree().item(frame).name;
+  return std::make_unique<FileEditCommand>(
+      text, std::move(scope), std::vector<fs::path>{*path},
+      [file = *path, lines = std::move(lines)] { return gamedata::WriteTextList(file, lines); });
+}
+
+}  // namespace editor

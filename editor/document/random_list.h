@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor_command.h"
+
+namespace editor {
+
+class Project;
+
+// `RandomList` files of a frame, "Рандом_" + target + ".txt": the targets
+// are "Ответ 1" to "Ответ 4", "Диалог", and "Текст N" or "Изображение N" for
+// scene objects.
+
+// The list file of `target` in the frame's folder; nothing when the frame
+// has no folder or the target would make no plain file name.
+std::optional<std::filesystem::path> RandomListPath(const Project& project, int frame,
+                                                    std::string_view target);
+
+// The list's lines; a missing file is an empty list.
+std::vector<std::string> LoadRandomList(const Project& project, int frame, std::string_view target);
+
+// Why `name` cannot be appended to `list` of `target` ("Объект не
+// обнаружен!" without a target, "Данный кадр уже добавлен!" for a name
+// already listed, compared exactly), or nothing.
+std::optional<std::string_view> RandomListRefusal(std::string_view target,
+                                                  const std::vector<std::string>& list,
+                                                  std::string_view name);
+
+// Writes the whole list to the target's file, replacing it atomically; an
+// empty list is a file of 0 bytes.
+std::unique_ptr<EditorCommand> MakeWriteRandomListCommand(const Project& project, int frame,
+                                                          std::string_view target,
+                                                          std::vector<std::string> lines,
+                                                          const QString& text);
+
+}  // namespace editor
