@@ -1,10 +1,12 @@
-// The editor's two hot paths on the demo project: `LoadFrame` of a frame
-// with 100 scene objects (panels filled and preview rebuilt, offscreen), and
-// one keystroke in a text field, written to "диалог.ini" at once. Goals:
-// under 10 ms and under 1 ms.
+// The editor's hot paths on the demo project: `LoadFrame` of a frame with
+// 100 scene objects (panels filled and preview rebuilt, offscreen), with
+// `BuildFrameObjects` alone, and one keystroke in a text field, written to
+// "диалог.ini" at once; and one tick of dragging an object. Goals: under
+// 10 ms, under 1 ms for the keystroke, under 2 ms for the drag.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -15,12 +17,15 @@
 #include "file_helpers.h"
 #include "frame_edits.h"
 #include "frame_loader.h"
+#include "frame_stage.h"
 #include "frame_window.h"
 #include "gamedata/audio_output.h"
 #include "gamedata/file_io.h"
 #include "gamedata/ini_file.h"
 #include "gamedata/scene_objects.h"
+#include "picture_view.h"
 #include "qt_support.h"
+#include "scene_object_editing.h"
 #include "text_panel.h"
 #include "workspace.h"
 
@@ -43,7 +48,7 @@ void AddObjects(const fs::path& frame) {
   gamedata::IniDocument texts;
   gamedata::IniDocument pictures;
   std::vector<std::string> depth;
-  QImage picture(120, 90, QImage::Format_RGB32);
+  QImage picture(100, 100, QImage::Format_RGB32);
   picture.fill(QColor(120, 80, 40));
   for (int i = 0; i < kObjects / 2; ++i) {
     gamedata::SceneObject text;
@@ -124,6 +129,68 @@ void BM_LoadFrameAndPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadFrameAndPaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// `BuildFrameObjects`: the frame's object files read, their pictures
+// decoded, and the objects built in the frame window.
+void BM_BuildFrameObjects(benchmark::State& state) {
+  EditorOnDemo editor;
+  editor::FrameDescription frame = editor.workspace().DescribeSelectedFrame();
+  editor::SceneObjectEditing& objects = editor.app().scene_object_editing();
+  for (auto _ : state) {
+    frame.objects =
+        editor::DescribeSceneObjects(frame.folder, editor.workspace().object_font_default());
+    objects.ShowFrame(frame);
+  }
+  state.counters["objects"] = static_cast<double>(objects.layer().size());
+}
+BENCHMARK(BM_BuildFrameObjects)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The same with the files already read: the frame window's part alone.
+void BM_BuildFrameObjectWidgets(benchmark::State& state) {
+  EditorOnDemo editor;
+  const editor::FrameDescription frame = editor.workspace().DescribeSelectedFrame();
+  for (auto _ : state) {
+    editor.app().scene_object_editing().ShowFrame(frame);
+  }
+}
+BENCHMARK(BM_BuildFrameObjectWidgets)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// One tick of dragging a text object among the 100: the object follows the
+// cursor, the objects layer keeps its place and the panel shows it.
+void BM_DragTick(benchmark::State& state) {
+  EditorOnDemo editor;
+  editor::FrameWindow& window = editor.app().frame_window();
+  window.show();
+  editor.app().scene_object_editing().SelectObject(0);
+  window.StartDrag(0);
+  window.picture_drag_timer().stop();
+  window.text_drag_timer().stop();
+  const QPoint origin = window.stage().background_view()->mapToGlobal(QPoint(0, 0));
+  int step = 0;
+  for (auto _ : state) {
+    window.DragTo(origin + QPoint(100 + step % 300, 100 + step % 200));
+    ++step;
+  }
+}
+BENCHMARK(BM_DragTick)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// The same tick with the whole frame window painted afresh, as the screen
+// would show it.
+void BM_DragTickAndPaint(benchmark::State& state) {
+  EditorOnDemo editor;
+  editor::FrameWindow& window = editor.app().frame_window();
+  window.show();
+  window.StartDrag(0);
+  window.text_drag_timer().stop();
+  const QPoint origin = window.stage().background_view()->mapToGlobal(QPoint(0, 0));
+  int step = 0;
+  for (auto _ : state) {
+    window.DragTo(origin + QPoint(100 + step % 300, 100 + step % 200));
+    benchmark::DoNotOptimize(window.grab());
+    ++step;
+  }
+}
+BENCHMARK(BM_DragTickAndPaint)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // One keystroke in "Сообщение диалога": the write through the undo stack,
 // merged with the typing before it, and the preview laid out again.

@@ -35,9 +35,14 @@ QImage Resample(const QImage& source, QSize size, bool transparent) {
   if (source.isNull() || size.isEmpty()) {
     return {};
   }
-  QImage scaled = source.size() == size
-                      ? source
-                      : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // Filtering works on full colour only: a one-bit or palette picture (a
+  // plain-coloured PNG often is one) would come out in black and white.
+  const QImage full_colour = source.hasAlphaChannel()
+                                 ? source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                 : source.convertToFormat(QImage::Format_RGB32);
+  QImage scaled = full_colour.size() == size
+                      ? full_colour
+                      : full_colour.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (scaled.isNull()) {
     return {};
   }

@@ -1,12 +1,5 @@
 #pragma once
 
-class QGroupBox;
-class QWidget;
-
-namespace editor {
-
-// A group of a property panel: 179 pixels wide at the left edge 3, with its
-// caption in navy.
-QGroupBox* MakePanelGroup(QWidget* panel, const char* caption, int top, int height);
-
-}  // namespace editor
+// The panels' groups are drawn by the lowest widget layer, which the objects
+// panel shares.
+#include "panel_group.h"

@@ -24,22 +24,33 @@ FrameDescription DescribeFrame(const Project& project, int index,
   frame.record = gamedata::DialogRecord::Load(gamedata::FindEntry(*folder, names::kDialogRecord));
   frame.background = imaging::LoadPicture(gamedata::FindEntry(*folder, names::kBackgroundPicture));
   frame.dialog = imaging::LoadPicture(gamedata::FindEntry(*folder, names::kDialogPicture));
+  frame.objects = DescribeSceneObjects(*folder, font_default);
+  return frame;
+}
+
+DescribedObject DescribeSceneObject(const fs::path& folder, const gamedata::SceneObject& object) {
+  DescribedObject described{object, {}, false};
+  if (object.kind == gamedata::ObjectKind::kImage) {
+    const fs::path picture =
+        gamedata::FindEntry(folder, gamedata::ObjectPictureFileName(object.number));
+    described.picture_file = gamedata::MediaFileSize(picture) >= 0;
+    if (described.picture_file) {
+      described.picture = imaging::LoadPicture(picture);
+    }
+  }
+  return described;
+}
+
+std::vector<DescribedObject> DescribeSceneObjects(const fs::path& folder,
+                                                  const gamedata::ObjectFont& font_default) {
+  std::vector<DescribedObject> objects;
   gamedata::LoadSceneObjects(
-      *folder,
+      folder,
       [&](const gamedata::SceneObject& object) {
-        DescribedObject described{object, {}, false};
-        if (object.kind == gamedata::ObjectKind::kImage) {
-          const fs::path picture =
-              gamedata::FindEntry(*folder, gamedata::ObjectPictureFileName(object.number));
-          described.picture_file = gamedata::MediaFileSize(picture) >= 0;
-          if (described.picture_file) {
-            described.picture = imaging::LoadPicture(picture);
-          }
-        }
-        frame.objects.push_back(std::move(described));
+        objects.push_back(DescribeSceneObject(folder, object));
       },
       font_default);
-  return frame;
+  return objects;
 }
 
 }  // namespace editor

@@ -39,4 +39,11 @@ struct FrameDescription {
 FrameDescription DescribeFrame(const Project& project, int index,
                                const gamedata::ObjectFont& font_default);
 
+// One loaded scene object of a frame folder, its picture decoded.
+DescribedObject DescribeSceneObject(const std::filesystem::path& folder,
+                                    const gamedata::SceneObject& object);
+// The scene objects of a frame folder, in drawing order, pictures decoded.
+std::vector<DescribedObject> DescribeSceneObjects(const std::filesystem::path& folder,
+                                                  const gamedata::ObjectFont& font_default);
+
 }  // namespace editor

@@ -21,6 +21,9 @@ inline constexpr std::string_view kBadFrameName =
 inline constexpr std::string_view kSubframeNeedsFrame = "Подкадр может быть создан ТОЛЬКО в кадре!";
 inline constexpr std::string_view kProjectImported = "Проект удачно импортирован!";
 inline constexpr std::string_view kImportCancelled = "Импорт отменён.";
+inline constexpr std::string_view kTooManyObjects = "На кадре уже 100 объектов, больше нельзя!";
+inline constexpr std::string_view kBadStep = "Шаг должен быть целым числом!";
+inline constexpr std::string_view kObjectDeleted = "Объект удалён, изображение не записано!";
 
 // Random lists.
 inline constexpr std::string_view kNoRandomListTarget = "Объект не обнаружен!";

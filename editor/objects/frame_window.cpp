@@ -2,11 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
+
+#include <functional>
 
 #include "frame_stage.h"
 #include "hover_label.h"
+#include "picture_view.h"
 #include "qt_support.h"
 
 namespace editor {
@@ -31,13 +36,30 @@ constexpr ObjectItem kTextItems[] = {
     {"Удалить", FrameWindow::ObjectCommand::kDeleteText},
 };
 
+// Transparent; takes every press while it lies over the frame.
+class DropCatcher : public QWidget {
+ public:
+  DropCatcher(QWidget* parent, std::function<void(Qt::MouseButton)> dropped)
+      : QWidget(parent), dropped_(std::move(dropped)) {
+    setCursor(Qt::SizeAllCursor);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    event->accept();
+    dropped_(event->button());
+  }
+
+ private:
+  std::function<void(Qt::MouseButton)> dropped_;
+};
+
 }  // namespace
 
 FrameWindow::FrameWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("FrameWindow"));
   setFixedSize(stage::kStageSize);
   stage_ = new stage::FrameStage(this);
-  stage_->setObjectName(QStringLiteral("FrameStage"));
   stage_->move(0, 0);
   stage_->SetHideEmptyTexts(true);
   picture_timer_ = new QTimer(this);
@@ -46,8 +68,20 @@ FrameWindow::FrameWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   text_timer_ = new QTimer(this);
   text_timer_->setObjectName(QStringLiteral("TextDragTimer"));
   text_timer_->setInterval(10);
+  for (QTimer* timer : {picture_timer_, text_timer_}) {
+    connect(timer, &QTimer::timeout, this, [this] { DragTo(QCursor::pos()); });
+  }
+  drop_catcher_ = new DropCatcher(this, [this](Qt::MouseButton button) {
+    const int dropped = dragged_;
+    StopDrag();
+    emit objectPressed(dropped, button);
+  });
+  drop_catcher_->setObjectName(QStringLiteral("DropCatcher"));
+  drop_catcher_->setGeometry(QRect(QPoint(0, 0), stage::kStageSize));
+  drop_catcher_->hide();
   BuildMenus();
   connect(stage_, &stage::FrameStage::contextMenuRequested, this, &FrameWindow::ShowMenu);
+  connect(stage_, &stage::FrameStage::objectPressed, this, &FrameWindow::objectPressed);
   SetPointsDisplay(QStringLiteral("Очки: 0"), Qt::black, true);
   ClearPreview();
 }
@@ -89,6 +123,41 @@ void FrameWindow::ShowMenu(int object_index, const QPoint& global_position) {
                                                                              : text_menu_;
   }
   menu->popup(global_position);
+}
+
+void FrameWindow::StartDrag(int object_index) {
+  if (stage_->object_widget(object_index) == nullptr) {
+    return;
+  }
+  StopDrag();
+  dragged_ = object_index;
+  stage_->SetHoverEnabled(false);
+  drop_catcher_->raise();
+  drop_catcher_->show();
+  const bool picture = stage_->object(object_index).kind == gamedata::ObjectKind::kImage;
+  (picture ? picture_timer_ : text_timer_)->start();
+}
+
+void FrameWindow::StopDrag() {
+  picture_timer_->stop();
+  text_timer_->stop();
+  drop_catcher_->hide();
+  stage_->SetHoverEnabled(true);
+  dragged_ = -1;
+}
+
+void FrameWindow::DragTo(const QPoint& global_cursor) {
+  QWidget* object = stage_->object_widget(dragged_);
+  if (object == nullptr) {
+    return;
+  }
+  // The player's frame area and the preview's share their coordinates.
+  const QPoint top_left = stage_->background_view()->mapFromGlobal(global_cursor) - kDragGrip;
+  if (object->pos() == top_left) {
+    return;
+  }
+  stage_->SetObjectGeometry(dragged_, QRect(top_left, object->size()));
+  emit objectDragged(dragged_, top_left);
 }
 
 void FrameWindow::ClearPreview() {

@@ -8,6 +8,7 @@
 class QAction;
 class QMenu;
 class QTimer;
+class QWidget;
 
 namespace stage {
 class FrameStage;
@@ -54,12 +55,30 @@ class FrameWindow : public QWidget {
   QTimer& picture_drag_timer() { return *picture_timer_; }
   QTimer& text_drag_timer() { return *text_timer_; }
 
+  // "Переместить": the object follows the mouse, its top-left corner a
+  // little above and left of the cursor, on every tick of its kind's timer,
+  // until a mouse button is pressed in the window, which drops it there and
+  // is reported as a press on it. Hover colours rest meanwhile.
+  void StartDrag(int object_index);
+  // Ends a drag without a press, as when the frame's objects go.
+  void StopDrag();
+  bool dragging() const { return dragged_ >= 0; }
+  int dragged_object() const { return dragged_; }
+  // One tick: puts the dragged object under the cursor's screen position.
+  void DragTo(const QPoint& global_cursor);
+  // Where the cursor lies in a dragged object.
+  static constexpr QPoint kDragGrip = QPoint(10, 2);
+
   WindowPlacement placement() const;
 
  signals:
   void createTextObjectRequested();
   void createPictureObjectRequested();
   void objectCommand(editor::FrameWindow::ObjectCommand command, int object_index);
+  // A mouse button went down on an object, or dropped the dragged one.
+  void objectPressed(int object_index, Qt::MouseButton button);
+  // A drag tick moved the object to `top_left`, in the frame's coordinates.
+  void objectDragged(int object_index, const QPoint& top_left);
   // The window was closed (it is only hidden); its placement is to be kept.
   void closed();
 
@@ -79,6 +98,10 @@ class FrameWindow : public QWidget {
   QAction* create_picture_ = nullptr;
   QTimer* picture_timer_ = nullptr;
   QTimer* text_timer_ = nullptr;
+  // Lies over the whole frame while an object is dragged, to take the press
+  // that drops it wherever it lands, also over another object.
+  QWidget* drop_catcher_ = nullptr;
+  int dragged_ = -1;
   int menu_object_ = -1;  // the object the open menu acts on
   QString points_text_;
   QColor points_colour_;

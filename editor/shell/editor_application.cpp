@@ -33,6 +33,7 @@
 #include "project_view.h"
 #include "qt_support.h"
 #include "random_list_window.h"
+#include "scene_object_editing.h"
 #include "spell_checker.h"
 #include "story_check_window.h"
 #include "test_run_controller.h"
@@ -88,9 +89,14 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   frame_media_editing_ =
       std::make_unique<FrameMediaEditing>(workspace_, main_window_->kadr_panel(), *frame_window_,
                                           *picture_manager_, audio_, messenger());
+  scene_object_editing_ = std::make_unique<SceneObjectEditing>(
+      workspace_, main_window_->objects_panel(), *frame_window_, *picture_manager_, *dialogs_,
+      messenger(), colours_);
+  connect(scene_object_editing_.get(), &SceneObjectEditing::randomListRequested,
+          random_list_.get(), &RandomListWindow::OpenFor);
   // `LoadFrame` fills the panels in this order, then the frame's objects.
   frame_views_ = {&main_window_->objects_panel(), frame_media_editing_.get(), text_editing_.get(),
-                  &main_window_->actions_panel()};
+                  &main_window_->actions_panel(), scene_object_editing_.get()};
   frame_loader_ = std::make_unique<FrameLoader>(workspace_, *frame_window_, frame_views_);
   connect(picture_manager_.get(), &PictureManagerWindow::problem, this,
           [this](const QString& message) { messenger().ShowMessage(message.toStdString()); });

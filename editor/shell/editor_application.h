@@ -32,6 +32,7 @@ class ProjectImportController;
 class ProjectImportWindow;
 class ProjectSettingsController;
 class ProjectSettingsWindow;
+class SceneObjectEditing;
 class TextEditing;
 class TextEditorWindow;
 class ProjectManagerController;
@@ -71,6 +72,7 @@ class EditorApplication : public QObject {
   TextEditorWindow& text_editor() { return *text_editor_; }
   TextEditing& text_editing() { return *text_editing_; }
   FrameMediaEditing& frame_media_editing() { return *frame_media_editing_; }
+  SceneObjectEditing& scene_object_editing() { return *scene_object_editing_; }
   ProjectManagerWindow& project_manager() { return *project_manager_; }
   AboutWindow& about_window() { return *about_window_; }
   VariablesManagerWindow& variables_manager() { return *variables_manager_; }
@@ -138,6 +140,7 @@ class EditorApplication : public QObject {
   // What ties the windows to the documents.
   std::unique_ptr<TextEditing> text_editing_;
   std::unique_ptr<FrameMediaEditing> frame_media_editing_;
+  std::unique_ptr<SceneObjectEditing> scene_object_editing_;
   std::vector<FrameContentView*> frame_views_;
   std::vector<ProjectView*> project_views_;
   std::unique_ptr<FrameLoader> frame_loader_;

@@ -173,7 +173,7 @@ void EditorMainWindow::BuildWorkArea(const gamedata::ColourResolver& colours) {
   panels_[static_cast<std::size_t>(PanelId::kFrame)] = new KadrPanel(colours, work_area_);
   panels_[static_cast<std::size_t>(PanelId::kText)] = new TextPanel(colours, work_area_);
   panels_[static_cast<std::size_t>(PanelId::kActions)] = new ActionsPanel(work_area_);
-  panels_[static_cast<std::size_t>(PanelId::kObjects)] = new ObjectsPanel(work_area_);
+  panels_[static_cast<std::size_t>(PanelId::kObjects)] = new ObjectsPanel(colours, work_area_);
   for (const PanelId id : kPanelOrder) {
     PropertyPanel* panel = panels_[static_cast<std::size_t>(id)];
     row->addWidget(panel);

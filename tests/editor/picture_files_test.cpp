@@ -163,6 +163,24 @@ TEST(PictureResampling, AveragesRatherThanPicksPixels) {
   }
 }
 
+TEST(PictureResampling, OneBitAndPalettePicturesKeepTheirColours) {
+  QImage palette(400, 300, QImage::Format_Indexed8);
+  palette.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+  palette.fill(0);
+  QImage mono(400, 300, QImage::Format_Mono);
+  mono.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+  mono.fill(0);
+  for (const QImage& source : {palette, mono}) {
+    for (const bool transparent : {false, true}) {
+      const QImage result = Resample(source, QSize(100, 100), transparent);
+      ASSERT_EQ(result.size(), QSize(100, 100));
+      for (const QPoint at : {QPoint(0, 0), QPoint(37, 61), QPoint(99, 99)}) {
+        EXPECT_EQ(result.pixel(at), qRgb(255, 0, 0)) << source.format() << transparent;
+      }
+    }
+  }
+}
+
 TEST(PictureResampling, TransparencyIsKeptOnlyWhenAsked) {
   QImage half_clear(10, 10, QImage::Format_ARGB32);
   half_clear.fill(Qt::transparent);

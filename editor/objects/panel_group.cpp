@@ -1,4 +1,4 @@
-#include "content_style.h"
+#include "panel_group.h"
 
 #include <QGroupBox>
 

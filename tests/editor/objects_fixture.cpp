@@ -1,0 +1,71 @@
+#include "objects_fixture.h"
+
+#include <QString>
+
+#include <cstdlib>
+
+#include "gamedata/file_io.h"
+#include "gamedata/text_list.h"
+
+namespace editor_testing {
+
+namespace fs = std::filesystem;
+
+FolderBytes ReadFolder(const fs::path& folder) {
+  FolderBytes files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files[entry.path().filename().string()] = *gamedata::ReadFileBytes(entry.path());
+    }
+  }
+  return files;
+}
+
+QSize MeasureText(const std::string& text, const gamedata::ObjectFont& font) {
+  return QSize(7 * static_cast<int>(QString::fromStdString(text).size()),
+               std::abs(font.height) + 2);
+}
+
+ObjectsTest::ObjectsTest() {
+  fixture.AddProject("Сказка", {"Пролог", "\tВстреча", "Глава"});
+  workspace = std::make_unique<editor::Workspace>(fixture.installation());
+  workspace->OpenProject("Сказка");
+  workspace->SelectFrame(0);
+  layer = std::make_unique<editor::ObjectsLayer>(*workspace, MeasureText);
+  Reload();
+}
+
+void ObjectsTest::Reload() {
+  layer->Load(workspace->DescribeSelectedFrame());
+}
+
+editor::ObjectRef ObjectsTest::AddText(const std::string& text) {
+  editor::ObjectRef created;
+  const gamedata::Status done = layer->CreateText(text, &created);
+  EXPECT_TRUE(done.ok()) << done.message();
+  return created;
+}
+
+editor::ObjectRef ObjectsTest::AddPicture() {
+  editor::ObjectRef created;
+  const gamedata::Status done = layer->CreatePicture(&created);
+  EXPECT_TRUE(done.ok()) << done.message();
+  return created;
+}
+
+void ObjectsTest::GivePicture(int number, int width) {
+  fixture.folder.WriteBytes("Игры/Сказка/Кадры/Пролог/" + gamedata::ObjectPictureFileName(number),
+                            JpegBytes(width, 20));
+}
+
+void ObjectsTest::GiveRandomList(gamedata::ObjectKind kind, int number, const std::string& line) {
+  ASSERT_TRUE(
+      gamedata::WriteTextList(FrameFile(gamedata::ObjectRandomListFileName(kind, number)), {line})
+          .ok());
+}
+
+int ObjectsTest::IndexOf(gamedata::ObjectKind kind, int number) const {
+  return layer->IndexOf(editor::ObjectRef{kind, number}).value_or(-1);
+}
+
+}  // namespace editor_testing
