@@ -115,7 +115,7 @@ export SDL_AUDIODRIVER=dummy
 (cd "$game" && exec "./Запуск игры.exe") >"$EDITOR_HOME/../player.log" 2>&1 &
 player=$!
 trap 'kill $player 2>/dev/null || true; editor_cleanup' EXIT
-play_click() { xdotool mousemove "$1" "$2" click 1; sleep 0.8; editor_shot "play-$1-$2"; }
+play_click() { game_click "$1" "$2"; sleep 0.8; editor_shot "play-$1-$2"; }
 editor_wait_window "^Меню игры$" >/dev/null
 sleep 0.5
 play_click 400 436 # new game: Пролог

@@ -218,3 +218,17 @@ editor_shot() {
     import -window root "$SHOTS/$(date +%s%N)-$1.png" 2>/dev/null || true
   fi
 }
+
+# game_click X Y
+# Clicks the point X,Y of the game's 800 x 600 screen in the player's visible
+# window, wherever the window lies and however far full screen scales it.
+game_click() {
+  local window X Y WIDTH HEIGHT SCREEN WINDOW
+  window=$(xdotool search --onlyvisible --name '^(Меню игры|Проигрыватель)$' | tail -n 1)
+  [ -n "$window" ] || editor_fail "no player window to click"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read -r X Y < <(awk -v x="$1" -v y="$2" -v left="$X" -v top="$Y" -v w="$WIDTH" -v h="$HEIGHT" \
+    'BEGIN { s = w / 800 < h / 600 ? w / 800 : h / 600;
+             printf "%d %d\n", left + (w - 800 * s) / 2 + x * s, top + (h - 600 * s) / 2 + y * s }')
+  xdotool mousemove "$X" "$Y" click 1
+}

@@ -112,7 +112,7 @@ outside=$(grep -v "^$built/" <<<"$loaded" |
 [ -z "$outside" ] || editor_fail "the built game loaded libraries from outside: $outside"
 echo "the built game loads $(grep -c "^$built/" <<<"$loaded") libraries of its own"
 
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.6; }
+click() { game_click "$1" "$2"; sleep 0.6; editor_shot "built-$1-$2"; }
 click 400 436                          # new game: the prologue
 editor_wait_window "^Проигрыватель$" >/dev/null
 sleep 0.5
