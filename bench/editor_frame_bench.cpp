@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "editor_application.h"
@@ -87,7 +89,12 @@ class EditorOnDemo {
  public:
   EditorOnDemo() : root_(fs::temp_directory_path() / "razvilka-editor-bench") {
     fs::remove_all(root_);
-    (void)editor::CopyFolderContents(kInstallation, root_);
+    // A benchmark of nothing would look fast: a failed copy ends the run.
+    if (const gamedata::Status copied = editor::CopyFolderContents(kInstallation, root_);
+        !copied.ok()) {
+      std::fprintf(stderr, "%s\n", copied.message().c_str());
+      std::abort();
+    }
     const fs::path frames = root_ / "Игры" / kProject / "Кадры";
     AddObjects(frames / "Пролог");
     workspace_ = std::make_unique<editor::Workspace>(editor::Installation(root_));

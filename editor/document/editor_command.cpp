@@ -38,6 +38,10 @@ FileEditCommand::FileEditCommand(const QString& text, ChangeScope scope,
 
 Status FileEditCommand::Execute() {
   before_ = TakeSnapshots(files_);
+  // What cannot be read now could not be put back by an undo.
+  if (Status readable = CheckSnapshotsReadable(before_); !readable.ok()) {
+    return readable;
+  }
   if (Status done = edit_(); !done.ok()) {
     // Whatever part of the edit got written is taken back.
     (void)RestoreSnapshots(before_);

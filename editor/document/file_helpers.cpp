@@ -22,7 +22,7 @@ Status CopyFileKeepDate(const fs::path& source, const fs::path& destination) {
         FileProblem("Не удалось открыть файл", source,
                     error ? error : std::make_error_code(std::errc::no_such_file_or_directory)));
   }
-  const auto bytes = gamedata::ReadFileBytes(source);
+  const auto bytes = gamedata::ReadFileBytes(source, gamedata::kWholeFileByteLimit);
   if (!bytes) {
     return Status::Error(FileProblem("Не удалось прочитать файл", source,
                                      std::make_error_code(std::errc::io_error)));

@@ -11,18 +11,33 @@ namespace editor {
 namespace fs = std::filesystem;
 using gamedata::Status;
 
+namespace {
+
+Status Unreadable(const fs::path& path) {
+  return Status::Error(
+      FileProblem("Не удалось прочитать файл", path, std::make_error_code(std::errc::io_error)));
+}
+
+}  // namespace
+
 FileSnapshot FileSnapshot::Take(const fs::path& path) {
-  return FileSnapshot{path, gamedata::ReadFileBytes(path)};
+  FileSnapshot snapshot{path, gamedata::ReadFileBytes(path, gamedata::kWholeFileByteLimit)};
+  std::error_code error;
+  snapshot.unreadable = !snapshot.bytes && fs::exists(fs::symlink_status(path, error));
+  return snapshot;
 }
 
 Status FileSnapshot::Restore() const {
+  if (unreadable) {
+    return Unreadable(path);
+  }
   if (!bytes) {
     std::error_code error;
     fs::remove(path, error);
     return error ? Status::Error(FileProblem("Не удалось удалить файл", path, error))
                  : Status::Ok();
   }
-  if (gamedata::ReadFileBytes(path) == bytes) {
+  if (gamedata::ReadFileBytes(path, gamedata::kWholeFileByteLimit) == bytes) {
     return Status::Ok();
   }
   if (gamedata::WriteFileAtomically(path, *bytes)) {
@@ -38,6 +53,15 @@ std::vector<FileSnapshot> TakeSnapshots(const std::vector<fs::path>& paths) {
     snapshots.push_back(FileSnapshot::Take(path));
   }
   return snapshots;
+}
+
+Status CheckSnapshotsReadable(const std::vector<FileSnapshot>& snapshots) {
+  for (const FileSnapshot& snapshot : snapshots) {
+    if (snapshot.unreadable) {
+      return Unreadable(snapshot.path);
+    }
+  }
+  return Status::Ok();
 }
 
 Status RestoreSnapshots(const std::vector<FileSnapshot>& snapshots) {

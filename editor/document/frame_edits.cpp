@@ -38,7 +38,7 @@ ChangeScope FrameScope(const EditedFrame& frame) {
 
 // Copies a file's bytes over another, atomically.
 Status CopyBytes(const fs::path& source, const fs::path& destination) {
-  const auto bytes = gamedata::ReadFileBytes(source);
+  const auto bytes = gamedata::ReadFileBytes(source, gamedata::kWholeFileByteLimit);
   if (!bytes) {
     return Status::Error("Не удалось прочитать файл " + gamedata::PathForMessage(source));
   }

@@ -99,10 +99,11 @@ magenta=$("$probe" count "$settings" 249 363 143 21 FF00FF 60)
 [ "$magenta" -gt 1500 ] || editor_fail "the preview does not show the new picture ($magenta)"
 echo "written: the new game picture, shown in the preview"
 
-# Test run: the project's own player in its game folder.
-(cd "$games/$imported" && exec "./Запуск игры.exe") >"$extra/player.log" 2>&1 &
-player_pid=$!
+# "Проект" -> "Тест игры": the project's own player in its game folder.
+xdotool windowraise "$(editor_main_window)"
+editor_menu 4 2
 menu=$(editor_wait_window "^Меню игры$")
+player_pid=$(xdotool getwindowpid "$menu")
 sleep 1
 editor_shot player-menu
 

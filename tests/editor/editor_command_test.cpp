@@ -2,8 +2,11 @@
 
 #include <QUndoStack>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include "gamedata/file_io.h"
 #include "gamedata/ini_file.h"
 #include "temp_folder.h"
 
@@ -54,6 +57,37 @@ TEST(FileEditCommand, UndoRemovesAFileTheEditCreated) {
   EXPECT_FALSE(fs::exists(dir / "переменные.ini"));
   stack.redo();
   EXPECT_TRUE(fs::exists(dir / "переменные.ini"));
+}
+
+// A file replaced whole, as a sound or a picture is.
+std::unique_ptr<FileEditCommand> Replace(const fs::path& file, const std::string& bytes) {
+  return std::make_unique<FileEditCommand>(
+      QStringLiteral("replace"), ChangeScope{}, std::vector<fs::path>{file}, [file, bytes] {
+        return gamedata::WriteFileAtomically(file, bytes) ? Status::Error("no") : Status::Ok();
+      });
+}
+
+TEST(FileEditCommand, AFileLargerThanAnyTextIsStillPutBackByUndo) {
+  TempFolder dir;
+  const std::string music(gamedata::kTextFileByteLimit + 1, 'm');
+  dir.WriteBytes("фон.mp3", music);
+  QUndoStack stack;
+  ASSERT_TRUE(Push(stack, Replace(dir / "фон.mp3", "short")));
+  stack.undo();
+  EXPECT_EQ(dir.ReadBytes("фон.mp3"), music);
+  stack.redo();
+  EXPECT_EQ(dir.ReadBytes("фон.mp3"), "short");
+}
+
+TEST(FileEditCommand, WhatCannotBeReadIsNeitherOverwrittenNorDeleted) {
+  TempFolder dir;
+  ASSERT_EQ(mkfifo((dir / "фон.mp3").c_str(), 0600), 0);
+  QUndoStack stack;
+  auto command = Replace(dir / "фон.mp3", "new");
+  const Status done = command->Execute();
+  ASSERT_FALSE(done.ok());
+  EXPECT_NE(done.message().find("фон.mp3"), std::string::npos) << done.message();
+  EXPECT_TRUE(fs::is_fifo(dir / "фон.mp3"));
 }
 
 TEST(FileEditCommand, AFailedEditPutsBackWhatItWroteAndIsNotKept) {

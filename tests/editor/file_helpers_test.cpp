@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "gamedata/file_io.h"
 #include "temp_folder.h"
 
 namespace editor {
@@ -25,6 +26,14 @@ TEST(CopyFileKeepDate, CopiesTheBytesAndTheDateOverAnOldCopy) {
   ASSERT_TRUE(CopyFileKeepDate(dir / "a.jpg", dir / "b.jpg").ok());
   EXPECT_EQ(dir.ReadBytes("b.jpg"), dir.ReadBytes("a.jpg"));
   EXPECT_EQ(fs::last_write_time(dir / "b.jpg"), fs::last_write_time(dir / "a.jpg"));
+}
+
+TEST(CopyFileKeepDate, CopiesFilesLargerThanAnyText) {
+  TempFolder dir;
+  const std::string program(gamedata::kTextFileByteLimit + 1, 'x');
+  dir.WriteBytes("Запуск игры.exe", program);
+  ASSERT_TRUE(CopyFileKeepDate(dir / "Запуск игры.exe", dir / "копия.exe").ok());
+  EXPECT_EQ(dir.ReadBytes("копия.exe"), program);
 }
 
 TEST(CopyFileKeepDate, AMissingSourceIsReportedWithItsPathAndWritesNothing) {

@@ -114,6 +114,17 @@ TEST_F(FrameEditsTest, ASoundIsCopiedWhateverItsFormatAndClearedByThePlaceholder
   EXPECT_EQ(Bytes("звук.mp3"), "");
 }
 
+TEST_F(FrameEditsTest, LongMusicIsCopiedAndItsUndoBringsTheOldBack) {
+  const std::string before = Bytes("фон.mp3");
+  const std::string music(gamedata::kTextFileByteLimit + 1, '\x7f');
+  fixture.folder.WriteBytes("долгая.mp3", music);
+  ASSERT_TRUE(
+      workspace->Run(MakeSoundCopy(frame, FrameSound::kMusic, fixture.folder / "долгая.mp3")).ok());
+  EXPECT_EQ(Bytes("фон.mp3"), music);
+  workspace->undo_stack().undo();
+  EXPECT_EQ(Bytes("фон.mp3"), before);
+}
+
 TEST_F(FrameEditsTest, AFailedCopySaysWhyAndChangesNothing) {
   const std::string before = Bytes("фон.mp3");
   const gamedata::Status copied =

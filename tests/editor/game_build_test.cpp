@@ -1,17 +1,16 @@
 #include "game_build.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QLibraryInfo>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <map>
 #include <regex>
 
+#include "file_size_limit.h"
 #include "installation_fixture.h"
 #include "player_runtime.h"
 
@@ -200,15 +199,10 @@ TEST_F(GameBuildTest, TargetsThatWouldOverwriteAGameAreRefused) {
 TEST_F(GameBuildTest, AFullDiskIsAFailureWithPathAndReason) {
   // A file size limit stands for the full disk: writes past it fail.
   fixture.folder.WriteBytes("Игры/Сказка/Кадры/Глава/фон.mp3", std::string(3 << 20, 'm'));
-  struct rlimit old_limit {};
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  struct rlimit limit = old_limit;
-  limit.rlim_cur = 1 << 20;
-  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &limit);
-  const Status built = Build(out / "игра");
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
+  const Status built = [&] {
+    const testing_support::FileSizeLimit full_disk(1 << 20);
+    return Build(out / "игра");
+  }();
   EXPECT_FALSE(built.ok());
   EXPECT_NE(built.message().find("фон.mp3"), std::string::npos) << built.message();
   EXPECT_NE(built.message().find("large"), std::string::npos) << built.message();

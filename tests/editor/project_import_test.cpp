@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "file_size_limit.h"
 #include "gamedata/game_folder.h"
 #include "installation_fixture.h"
 #include "project_import_job.h"
@@ -341,6 +342,20 @@ TEST_F(ProjectImportTest, AFailureHalfwayLeavesNoTraceAndSaysWhereAndWhy) {
       << result.status.message();
   EXPECT_NE(result.status.message().find("No such file"), std::string::npos);
   EXPECT_TRUE(result.notes.empty());
+  EXPECT_TRUE(trace.Holds());
+  EXPECT_TRUE(list.names().empty());
+}
+
+TEST_F(ProjectImportTest, AFullDiskIsReportedWithPathAndReasonAndLeavesNoTrace) {
+  other.folder.WriteBytes("Игры/Сказка/Кадры/Глава/фон.mp3", std::string(3 << 20, 'm'));
+  const NoTrace trace(ours);
+  const ImportResult result = [&] {
+    const testing_support::FileSizeLimit full_disk(1 << 20);
+    return Import("Сказка", "Сказка");
+  }();
+  ASSERT_FALSE(result.status.ok());
+  EXPECT_NE(result.status.message().find("фон.mp3"), std::string::npos) << result.status.message();
+  EXPECT_NE(result.status.message().find("large"), std::string::npos) << result.status.message();
   EXPECT_TRUE(trace.Holds());
   EXPECT_TRUE(list.names().empty());
 }

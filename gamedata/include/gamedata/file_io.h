@@ -11,6 +11,9 @@ namespace gamedata {
 // A game's INI files and lists are small; one larger than this is taken for
 // unreadable, so that a hostile file cannot exhaust the memory.
 inline constexpr std::uint64_t kTextFileByteLimit = 16 * 1024 * 1024;
+// Files that are copied or kept for undo whole (pictures, sounds, the player
+// program) may be far larger than any text, but still fit in memory.
+inline constexpr std::uint64_t kWholeFileByteLimit = std::uint64_t{1} << 30;
 
 // The whole content of a regular file of at most `byte_limit` bytes; nothing
 // when it is missing, larger, or no regular file. A FIFO, socket or device is
