@@ -112,7 +112,8 @@ editor_quit
 
 # The project's own player plays it: a new game, answer 1 twice, then save.
 export SDL_AUDIODRIVER=dummy
-(cd "$game" && exec "./Запуск игры.exe") >"$EDITOR_HOME/../player.log" 2>&1 &
+PLAYER_LOG="$EDITOR_HOME/../player.log"
+(cd "$game" && exec "./Запуск игры.exe") >"$PLAYER_LOG" 2>&1 &
 player=$!
 trap 'kill $player 2>/dev/null || true; editor_cleanup' EXIT
 play_click() { game_click "$1" "$2"; sleep 0.8; editor_shot "play-$1-$2"; }

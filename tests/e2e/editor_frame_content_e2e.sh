@@ -85,7 +85,8 @@ reddish "$preview_pixel" || editor_fail "the preview shows $preview_pixel, not t
 
 # The project's own player plays the frame as the preview showed it.
 game="$EDITOR_HOME/Игры/$project"
-(cd "$game" && exec "./Запуск игры.exe") >"$work/player.log" 2>&1 &
+PLAYER_LOG="$work/player.log"
+(cd "$game" && exec "./Запуск игры.exe") >"$PLAYER_LOG" 2>&1 &
 player=$!
 menu=$(editor_wait_window "^Меню игры$")
 sleep 0.5

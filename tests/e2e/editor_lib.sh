@@ -55,11 +55,13 @@ editor_cleanup() {
 }
 
 # editor_fail MESSAGE
-# Reports a failure with the editor's output and ends the test.
+# Reports a failure with the editor's output, and the player's when a test
+# set PLAYER_LOG, and ends the test.
 editor_fail() {
   echo "FAILED: $*" >&2
   editor_shot failure
   [ -f "${EDITOR_LOG:-}" ] && cat "$EDITOR_LOG" >&2
+  [ -f "${PLAYER_LOG:-}" ] && { echo "player:" >&2; cat "$PLAYER_LOG" >&2; }
   exit 1
 }
 

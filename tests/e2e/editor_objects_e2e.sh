@@ -137,7 +137,8 @@ echo "deleted: the first picture object; the new one is number 0"
 # The project's own player: a new game presents "Пролог"; a click on the
 # text object where the editor showed it leads to "Река".
 game="$EDITOR_HOME/Игры/$project"
-(cd "$game" && exec "./Запуск игры.exe") >"$work/player.log" 2>&1 &
+PLAYER_LOG="$work/player.log"
+(cd "$game" && exec "./Запуск игры.exe") >"$PLAYER_LOG" 2>&1 &
 player=$!
 menu=$(editor_wait_window "^Меню игры$")
 sleep 0.5

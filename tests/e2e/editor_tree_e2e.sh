@@ -95,8 +95,9 @@ editor_quit
 
 # The built game on its own: a clean environment (but for the display and a
 # UTF-8 locale, as on any desktop), started by its launcher.
+PLAYER_LOG="$tools/player.log"
 env -i LANG=C.UTF-8 DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" HOME="$tools" \
-  SDL_AUDIODRIVER=dummy "$built/Запуск игры.sh" >"$tools/player.log" 2>&1 &
+  SDL_AUDIODRIVER=dummy "$built/Запуск игры.sh" >"$PLAYER_LOG" 2>&1 &
 player_pid=$!
 editor_wait_window "Меню игры" >/dev/null
 sleep 0.5
