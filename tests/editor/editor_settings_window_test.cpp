@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -177,12 +179,14 @@ TEST_F(EditorSettingsTest, CheckBoxesWriteAndApplyAtOnce) {
 
 TEST_F(EditorSettingsTest, ActivationReadsTheFileAndRunsTheBoxesThatChange) {
   fs::create_directories(dir / "Системная");
+  menu_item.trigger();
+  // Changed behind the open window's back, then the window is activated.
   ASSERT_TRUE(gamedata::IniWriteInt(file(), "pokaz", "vse", 1).ok());
   ASSERT_TRUE(gamedata::IniWriteInt(file(), "color", "svernut", 0xFF).ok());
   ASSERT_TRUE(gamedata::IniWriteInt(file(), "pokaz", "save", 1).ok());
   ASSERT_TRUE(gamedata::IniWriteInt(file(), "pokaz", "poverh", 0).ok());
-  menu_item.trigger();
-  controller.Reload();
+  QEvent activation(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&window, &activation);
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.all_panels_box().isChecked());
   EXPECT_TRUE(window.save_placement_box().isChecked());
