@@ -62,7 +62,7 @@ std::optional<std::string> WriteTemporary(const fs::path& path, const std::strin
   }
   struct stat info {};
   const bool written =
-      WriteAllBytes(fd, bytes) && ::fchmod(fd, *mode) == 0 && ::fstat(fd, &info) == 0;
+      gamedata::WriteAllBytes(fd, bytes) && ::fchmod(fd, *mode) == 0 && ::fstat(fd, &info) == 0;
   device = info.st_dev;
   if (!written) {
     error = LastError();
@@ -97,20 +97,6 @@ void FlushFileSystems(const std::vector<std::string>& temporaries,
 }
 
 }  // namespace
-
-bool WriteAllBytes(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 Status ReadContent(const fs::path& path, std::optional<std::string>* bytes) {
   std::error_code error;

@@ -23,10 +23,6 @@ struct FileChange {
   std::optional<std::string> after;
 };
 
-// Writes all of `bytes` to an open file, going on after interruptions; false
-// with errno set when the system refuses.
-bool WriteAllBytes(int fd, std::string_view bytes);
-
 // What a file holds now, before an edit replaces it: its bytes, or nothing
 // when there is no such file. A file that exists and cannot be read is an
 // error, since the edit could not be undone.

@@ -12,6 +12,7 @@
 #include "file_batch.h"
 #include "file_helpers.h"
 #include "gamedata/cp1251.h"
+#include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
 #include "player_runtime.h"
 
@@ -209,7 +210,7 @@ class Copier {
     };
     mode_t mode = file.executable ? 0755 : 0644;
     if (file.source.empty()) {
-      if (!WriteAllBytes(out, file.generated)) {
+      if (!gamedata::WriteAllBytes(out, file.generated)) {
         return failed();
       }
       progress_.bytes_done += file.generated.size();
@@ -261,7 +262,8 @@ class Copier {
       if (got == 0) {
         return Status::Ok();
       }
-      if (!WriteAllBytes(out, std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
+      if (!gamedata::WriteAllBytes(
+              out, std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
         return Status::Error(FileProblem("Не удалось записать файл", destination, LastError()));
       }
       progress_.bytes_done += static_cast<std::uint64_t>(got);

@@ -172,7 +172,8 @@ class ProjectCopy {
       if (got == 0) {
         break;
       }
-      if (!WriteAll(out.get(), buffer.data(), static_cast<std::size_t>(got))) {
+      if (!gamedata::WriteAllBytes(
+              out.get(), std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
         return Status::Error(FileProblem("Не удалось записать файл", to, LastError()));
       }
       progress_state_.bytes_done += got;
@@ -186,21 +187,6 @@ class ProjectCopy {
       return Status::Error(FileProblem("Не удалось записать файл", to, LastError()));
     }
     return Status::Ok();
-  }
-
-  static bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-      const ssize_t written = ::write(fd, data, size);
-      if (written < 0 && errno == EINTR) {
-        continue;
-      }
-      if (written <= 0) {
-        return false;
-      }
-      data += written;
-      size -= static_cast<std::size_t>(written);
-    }
-    return true;
   }
 
   fs::path source_;

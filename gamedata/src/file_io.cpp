@@ -38,20 +38,6 @@ std::string SystemReason(int error) {
   return std::strerror(error);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 std::string TemporaryPrefix(const std::filesystem::path& path) {
   return "." + path.filename().string() + ".";
 }
@@ -67,6 +53,24 @@ bool IsLeftoverTemporary(std::string_view name, std::string_view prefix) {
 }
 
 }  // namespace
+
+bool WriteAllBytes(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      // A write that takes nothing would otherwise be retried for ever.
+      if (written == 0) {
+        errno = EIO;
+      }
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
 
 int OpenRegularFile(const std::filesystem::path& path, std::uint64_t byte_limit) {
   // Non-blocking, so that opening a FIFO returns at once instead of waiting
@@ -151,7 +155,7 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
     ::unlink(temp_name.c_str());
     return SystemReason(error);
   };
-  if (!WriteAll(fd.get(), bytes)) {
+  if (!WriteAllBytes(fd.get(), bytes)) {
     return fail(errno);
   }
   if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0) {

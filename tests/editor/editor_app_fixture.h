@@ -10,6 +10,7 @@
 #include "editor_application.h"
 #include "gamedata/audio_output.h"
 #include "installation_fixture.h"
+#include "recording_audio_sink.h"
 #include "workspace.h"
 
 class QLineEdit;
@@ -18,21 +19,7 @@ class QWidget;
 namespace editor_testing {
 
 // Remembers what the editor asks of the sound device.
-class RecordingAudio : public gamedata::AudioSink {
- public:
-  struct Call {
-    std::string what;  // "play" or "stop"
-    int slot = 0;
-    std::filesystem::path file;
-    bool loop = false;
-  };
-  void Play(int slot, const std::filesystem::path& file, bool loop) override {
-    calls.push_back({"play", slot, file, loop});
-  }
-  void Stop(int slot) override { calls.push_back({"stop", slot, {}, false}); }
-
-  std::vector<Call> calls;
-};
+using RecordingAudio = RecordingAudioSink;
 
 // The whole editor on an installation in a temporary folder, with the project
 // "Сказка" of the frames "Пролог", its subframe "Встреча" and "Глава".

@@ -21,6 +21,10 @@ inline constexpr std::uint64_t kWholeFileByteLimit = std::uint64_t{1} << 30;
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
                                          std::uint64_t byte_limit = kTextFileByteLimit);
 
+// Writes all of `bytes` to an open file, going on after interruptions; false
+// with errno set when the system refuses.
+bool WriteAllBytes(int fd, std::string_view bytes);
+
 // Opens a regular file for reading without ever blocking on a FIFO or a
 // device; -1 when `path` is no regular file or is larger than `byte_limit`.
 // The caller owns the descriptor.
