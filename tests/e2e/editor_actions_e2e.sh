@@ -111,10 +111,8 @@ echo "Мельница: +1 point, ключ set to 7"
 editor_quit
 
 # The project's own player plays it: a new game, answer 1 twice, then save.
-export SDL_AUDIODRIVER=dummy
-PLAYER_LOG="$EDITOR_HOME/../player.log"
-(cd "$game" && exec "./Запуск игры.exe") >"$PLAYER_LOG" 2>&1 &
-player=$!
+editor_play "$game" "$EDITOR_HOME/../player.log"
+player=$PLAYER_PID
 trap 'kill $player 2>/dev/null || true; editor_cleanup' EXIT
 play_click() { game_click "$1" "$2"; sleep 0.8; editor_shot "play-$1-$2"; }
 editor_wait_window "^Меню игры$" >/dev/null

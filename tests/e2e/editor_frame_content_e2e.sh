@@ -85,9 +85,8 @@ reddish "$preview_pixel" || editor_fail "the preview shows $preview_pixel, not t
 
 # The project's own player plays the frame as the preview showed it.
 game="$EDITOR_HOME/Игры/$project"
-PLAYER_LOG="$work/player.log"
-(cd "$game" && exec "./Запуск игры.exe") >"$PLAYER_LOG" 2>&1 &
-player=$!
+editor_play "$game" "$work/player.log"
+player=$PLAYER_PID
 menu=$(editor_wait_window "^Меню игры$")
 sleep 0.5
 editor_click "$menu" 400 436           # new game: the first frame

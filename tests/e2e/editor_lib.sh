@@ -221,6 +221,15 @@ editor_shot() {
   fi
 }
 
+# editor_play GAME_FOLDER LOG
+# Starts the game's own player in its folder, its output in LOG (shown by
+# editor_fail); PLAYER_PID is the player's process.
+editor_play() {
+  PLAYER_LOG=$2
+  (cd "$1" && exec "./Запуск игры.exe") >"$PLAYER_LOG" 2>&1 &
+  PLAYER_PID=$!
+}
+
 # game_click X Y
 # Clicks the point X,Y of the game's 800 x 600 screen in the player's visible
 # window, wherever the window lies and however far full screen scales it.

@@ -137,9 +137,8 @@ echo "deleted: the first picture object; the new one is number 0"
 # The project's own player: a new game presents "Пролог"; a click on the
 # text object where the editor showed it leads to "Река".
 game="$EDITOR_HOME/Игры/$project"
-PLAYER_LOG="$work/player.log"
-(cd "$game" && exec "./Запуск игры.exe") >"$PLAYER_LOG" 2>&1 &
-player=$!
+editor_play "$game" "$work/player.log"
+player=$PLAYER_PID
 menu=$(editor_wait_window "^Меню игры$")
 sleep 0.5
 editor_click "$menu" 400 436               # new game

@@ -1,12 +1,14 @@
 #include "game_menu_window.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "fitted_screen.h"
 #include "hover_label.h"
 #include "picture_view.h"
 #include "temp_folder.h"
@@ -31,10 +33,14 @@ TEST_F(GameMenuWindowTest, BuiltInButtonsAreCentredAndContinueStartsHidden) {
   auto menu = Make();
   EXPECT_EQ(menu->geometry(), QRect(0, 0, 800, 600));
   EXPECT_EQ(menu->windowTitle(), "Меню игры");
+  EXPECT_EQ(menu->objectName(), "GameMenuWindow");
   const int tops[] = {384, 424, 464, 504, 544};
+  const char* click_names[] = {"Label6", "Label1", "Label2", "Label3", "Label4"};
   for (int item = 0; item < GameMenuWindow::kItemCount; ++item) {
     const auto which = static_cast<GameMenuWindow::Item>(item);
     EXPECT_EQ(menu->picture(which)->geometry(), QRect(312, tops[item], 177, 25)) << item;
+    EXPECT_EQ(menu->game_screen().findChild<stage::HoverLabel*>(click_names[item]),
+              menu->click_area(which));
     EXPECT_EQ(menu->click_area(which)->geometry(), menu->picture(which)->geometry());
     EXPECT_EQ(menu->click_area(which)->cursor().shape(), Qt::PointingHandCursor);
   }
@@ -89,6 +95,32 @@ TEST_F(GameMenuWindowTest, EachItemAndTheBackgroundTakeTheirOwnFile) {
   auto guarded = Make();
   EXPECT_EQ(guarded->picture(GameMenuWindow::kExit)->size(), QSize(177, 25));  // built in
   EXPECT_TRUE(guarded->game_screen().findChild<stage::PictureView*>("Image1")->picture().isNull());
+}
+
+// Drawn at its own size, a larger background shows its top-left part.
+TEST_F(GameMenuWindowTest, ALargerBackgroundShowsItsTopLeftPartUnscaled) {
+  QImage picture(1600, 1200, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  QPainter(&picture).fillRect(0, 0, 800, 600, Qt::red);
+  std::filesystem::create_directories(dir / "меню");
+  ASSERT_TRUE(picture.save(QString::fromStdString((dir / "меню/фон.jpg").string()), "JPG"));
+  auto menu = Make();
+  const QImage shown = menu->game_screen().findChild<stage::PictureView*>("Image1")->picture();
+  ASSERT_GE(shown.width(), 790);
+  EXPECT_GT(qRed(shown.pixel(780, 580)), 200);
+  EXPECT_LT(qBlue(shown.pixel(780, 580)), 60);
+}
+
+TEST_F(GameMenuWindowTest, TheGameScreenFillsTheWindowAndActivationIsTold) {
+  auto menu = Make();
+  QSignalSpy activated(menu.get(), &GameMenuWindow::activated);
+  menu->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(menu->fitted_screen().geometry(), menu->rect());
+  const qsizetype before = activated.count();
+  QEvent activation(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(menu.get(), &activation);
+  EXPECT_EQ(activated.count(), before + 1);
 }
 
 TEST_F(GameMenuWindowTest, PointsDisplayFollowsTheSettings) {
