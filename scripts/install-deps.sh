@@ -10,7 +10,7 @@ packages=(
   libhunspell-dev hunspell-ru hunspell-en-us
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool xauth imagemagick
+  xvfb xdotool xauth x11-xserver-utils imagemagick
   fonts-dejavu-core
 )
 

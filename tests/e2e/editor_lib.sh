@@ -18,8 +18,9 @@
 # With SHOTS set to a folder, editor_shot keeps screenshots there.
 # Window titles are matched as xdotool does: a regular expression over the
 # whole title. Keyboard input is sent to the window that has the X focus;
-# helpers focus the window they act on first. ASCII text types reliably;
-# xdotool can type Cyrillic too, by remapping a spare key code per letter.
+# helpers focus the window they act on first. Cyrillic letters get key codes
+# of their own once the editor runs (editor_map_cyrillic), so that typing them
+# is as reliable as typing ASCII.
 
 set -euo pipefail
 
@@ -40,7 +41,31 @@ editor_start() {
   (cd "$EDITOR_HOME" && exec ./editor) >"$EDITOR_LOG" 2>&1 &
   EDITOR_PID=$!
   editor_wait_window "Версия 1\.1" >/dev/null
+  editor_map_cyrillic
   sleep 0.5
+}
+
+# editor_map_cyrillic
+# Binds the Russian letters to key codes of multimedia keys that no test
+# presses. Left alone, xdotool types each such letter by remapping a spare key
+# code for that one key press and restoring it at once; a client that reads
+# the keyboard map after the restore sees a key without a letter, and the
+# letter is lost. Mapped once, the letters are ordinary keys of a map that no
+# longer changes. The editor must be running: when its last client leaves, the
+# X server resets its keyboard map.
+editor_map_cyrillic() {
+  local letters=(a be ve ghe de ie io zhe ze i shorti ka el em en o pe er es te
+    u ef ha tse che sha shcha hardsign yeru softsign e yu ya)
+  local codes
+  mapfile -t codes < <(xmodmap -pke | awk '$4 ~ /^XF86/ { print $2 }' | sort -rn)
+  ((${#codes[@]} >= ${#letters[@]})) || editor_fail "too few spare key codes for Cyrillic"
+  local i expressions=()
+  for i in "${!letters[@]}"; do
+    local lower=Cyrillic_${letters[$i]} upper=Cyrillic_${letters[$i]^^}
+    expressions+=(-e "keycode ${codes[$i]} = $lower $upper")
+  done
+  xmodmap "${expressions[@]}"
+  xmodmap -pke | grep -q " = Cyrillic_ya Cyrillic_YA" || editor_fail "Cyrillic letters were not mapped"
 }
 
 # editor_cleanup
