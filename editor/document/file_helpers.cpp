@@ -15,6 +15,14 @@ std::string FileProblem(std::string_view what, const fs::path& path, const std::
   return std::string(what) + " \"" + gamedata::PathForMessage(path) + "\": " + error.message();
 }
 
+Status WriteWholeFile(const fs::path& path, std::string_view bytes) {
+  if (const auto reason = gamedata::WriteFileAtomically(path, bytes)) {
+    return Status::Error("Не удалось записать файл \"" + gamedata::PathForMessage(path) +
+                         "\": " + *reason);
+  }
+  return Status::Ok();
+}
+
 Status CopyFileKeepDate(const fs::path& source, const fs::path& destination) {
   std::error_code error;
   if (!fs::is_regular_file(fs::symlink_status(source, error))) {
@@ -27,9 +35,8 @@ Status CopyFileKeepDate(const fs::path& source, const fs::path& destination) {
     return Status::Error(FileProblem("Не удалось прочитать файл", source,
                                      std::make_error_code(std::errc::io_error)));
   }
-  if (const auto reason = gamedata::WriteFileAtomically(destination, *bytes)) {
-    return Status::Error("Не удалось записать файл \"" + gamedata::PathForMessage(destination) +
-                         "\": " + *reason);
+  if (Status written = WriteWholeFile(destination, *bytes); !written.ok()) {
+    return written;
   }
   const fs::file_time_type time = fs::last_write_time(source, error);
   if (!error) {

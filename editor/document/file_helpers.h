@@ -28,6 +28,9 @@ gamedata::Status ForceFolderPath(const std::filesystem::path& path);
 gamedata::Status CopyFolderContents(const std::filesystem::path& source,
                                     const std::filesystem::path& destination);
 
+// Writes a whole file atomically; the failure names the file and the reason.
+gamedata::Status WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
 // Renames a folder within its parent. Refuses to replace an existing entry.
 gamedata::Status RenameFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 

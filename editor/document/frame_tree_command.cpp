@@ -67,6 +67,8 @@ Status FrameTreeCommand::Execute() {
   }
   std::vector<FileChange> changes;
   Status collected = plan_.collect_changes ? plan_.collect_changes(&changes) : Status::Ok();
+  // The collector may refer to its caller's locals; it has done its work.
+  plan_.collect_changes = nullptr;
   if (collected.ok()) {
     FileChange list{plan_.frame_list, std::nullopt, plan_.tree.Serialize()};
     collected = ReadContent(plan_.frame_list, &list.before);

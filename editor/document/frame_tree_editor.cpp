@@ -158,14 +158,7 @@ Status FrameTreeEditor::Insert(int place_index, int place_depth, const std::stri
     return rewritten;
   };
 
-  auto command =
-      std::make_unique<FrameTreeCommand>(text.arg(QString::fromStdString(name)), std::move(plan));
-  FrameTree after = command->tree();
-  if (Status done = workspace_.Run(std::move(command)); !done.ok()) {
-    return done;
-  }
-  workspace_.AdoptTree(std::move(after), place_index);
-  return Status::Ok();
+  return Commit(text.arg(QString::fromStdString(name)), std::move(plan), place_index);
 }
 
 Status FrameTreeEditor::DeleteSelected(int* cleared) {
@@ -218,15 +211,12 @@ Status FrameTreeEditor::DeleteSelected(int* cleared) {
 
   const QString text =
       QStringLiteral("Удаление кадра «%1»").arg(QString::fromStdString(tree.item(selected).name));
-  auto command = std::make_unique<FrameTreeCommand>(text, std::move(plan));
-  FrameTree after = command->tree();
-  if (Status done = workspace_.Run(std::move(command)); !done.ok()) {
+  if (Status done = Commit(text, std::move(plan), select_after); !done.ok()) {
     return done;
   }
   if (cleared != nullptr) {
     *cleared = cleared_links;
   }
-  workspace_.AdoptTree(std::move(after), select_after);
   return Status::Ok();
 }
 
@@ -263,12 +253,16 @@ Status FrameTreeEditor::RenameSelected(const std::string& name) {
 
   const QString text = QStringLiteral("Переименование кадра «%1» в «%2»")
                            .arg(QString::fromStdString(old_name), QString::fromStdString(name));
+  return Commit(text, std::move(plan), selected);
+}
+
+Status FrameTreeEditor::Commit(const QString& text, FrameTreePlan plan, int selection) {
   auto command = std::make_unique<FrameTreeCommand>(text, std::move(plan));
   FrameTree after = command->tree();
   if (Status done = workspace_.Run(std::move(command)); !done.ok()) {
     return done;
   }
-  workspace_.AdoptTree(std::move(after), selected);
+  workspace_.AdoptTree(std::move(after), selection);
   return Status::Ok();
 }
 

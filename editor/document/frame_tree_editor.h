@@ -8,6 +8,7 @@
 namespace editor {
 
 class Workspace;
+struct FrameTreePlan;
 
 // The frame tree's commands on the open project: new frame, new subframe,
 // delete and rename. Each is one command on the workspace's undo stack that
@@ -31,6 +32,8 @@ class FrameTreeEditor {
  private:
   gamedata::Status Insert(int place_index, int place_depth, const std::string& name,
                           const QString& text);
+  // Runs the planned change as one undo step and shows `selection` after it.
+  gamedata::Status Commit(const QString& text, FrameTreePlan plan, int selection);
 
   Workspace& workspace_;
   KeptAside kept_aside_;

@@ -118,11 +118,7 @@ std::unique_ptr<EditorCommand> MakeMenuPictureEdit(const Project& project, MenuP
     if (Status made = WithFolderOf(file); !made.ok()) {
       return made;
     }
-    if (const auto reason = gamedata::WriteFileAtomically(file, bytes)) {
-      return Status::Error("Не удалось записать файл \"" + gamedata::PathForMessage(file) +
-                           "\": " + *reason);
-    }
-    return Status::Ok();
+    return WriteWholeFile(file, bytes);
   });
 }
 

@@ -151,9 +151,8 @@ std::unique_ptr<FileEditCommand> MakeObjectPictureWrite(const EditedFrame& frame
       QStringLiteral("Изображение объекта"), FrameScope(frame),
       std::vector<fs::path>{picture, kind_file},
       [kind_file, picture, number, size, jpeg = std::move(jpeg)] {
-        if (const auto reason = gamedata::WriteFileAtomically(picture, jpeg)) {
-          return Status::Error("Не удалось записать файл \"" + gamedata::PathForMessage(picture) +
-                               "\": " + *reason);
+        if (Status written = WriteWholeFile(picture, jpeg); !written.ok()) {
+          return written;
         }
         return UpdateIni(kind_file, [&](IniDocument& ini) {
           ini.WriteInt(Section(number), keys::kWidth, size.width());

@@ -55,9 +55,27 @@ void ObjectsLayer::Load(const FrameDescription& frame) {
 void ObjectsLayer::Clear() {
   frame_.reset();
   objects_.clear();
+  ForgetSelection();
+}
+
+void ObjectsLayer::ForgetSelection() {
   selected_kind_.reset();
   selected_text_ = 0;
   selected_picture_ = 0;
+}
+
+bool ObjectsLayer::Shows(int index) const {
+  return frame_ && index >= 0 && index < size();
+}
+
+bool ObjectsLayer::ShowsText(int index) const {
+  return Shows(index) && object(index).kind == ObjectKind::kText;
+}
+
+Status ObjectsLayer::EditKeys(const gamedata::SceneObject& object, const QString& caption,
+                              std::vector<ObjectKeyValue> values) {
+  return Run(MakeObjectKeysEdit(*frame_, ObjectRef{object.kind, object.number}, caption,
+                                std::move(values)));
 }
 
 void ObjectsLayer::Resync(const std::function<ObjectRef(const ObjectRef&)>& former) {
@@ -197,7 +215,7 @@ Status ObjectsLayer::CreatePicture(ObjectRef* created) {
 }
 
 Status ObjectsLayer::Select(int index) {
-  if (!frame_ || index < 0 || index >= size()) {
+  if (!Shows(index)) {
     return Status::Ok();
   }
   const SceneObject& chosen = object(index);
@@ -209,12 +227,11 @@ Status ObjectsLayer::Select(int index) {
 }
 
 Status ObjectsLayer::ChangeText(int index, const std::string& text) {
-  if (!frame_ || index < 0 || index >= size() || object(index).kind != ObjectKind::kText) {
+  if (!ShowsText(index)) {
     return Status::Ok();
   }
   SceneObject& changed = objects_[static_cast<std::size_t>(index)].object;
-  if (Status done = Run(MakeObjectKeysEdit(*frame_, ObjectRef{changed.kind, changed.number},
-                                           QStringLiteral("Текст объекта"), {{keys::kText, text}}));
+  if (Status done = EditKeys(changed, QStringLiteral("Текст объекта"), {{keys::kText, text}});
       !done.ok()) {
     return done;
   }
@@ -224,12 +241,11 @@ Status ObjectsLayer::ChangeText(int index, const std::string& text) {
 }
 
 Status ObjectsLayer::ChangeFont(int index, const gamedata::ObjectFont& font) {
-  if (!frame_ || index < 0 || index >= size() || object(index).kind != ObjectKind::kText) {
+  if (!ShowsText(index)) {
     return Status::Ok();
   }
   SceneObject& changed = objects_[static_cast<std::size_t>(index)].object;
-  if (Status done = Run(MakeObjectKeysEdit(*frame_, ObjectRef{changed.kind, changed.number},
-                                           QStringLiteral("Шрифт объекта"), FontKeys(font)));
+  if (Status done = EditKeys(changed, QStringLiteral("Шрифт объекта"), FontKeys(font));
       !done.ok()) {
     return done;
   }
@@ -272,9 +288,7 @@ Status ObjectsLayer::EditSelected(const QString& caption, std::string_view key,
     return Status::Ok();
   }
   SceneObject& changed = objects_[static_cast<std::size_t>(*index)].object;
-  if (Status done = Run(MakeObjectKeysEdit(*frame_, ObjectRef{changed.kind, changed.number},
-                                           caption, {{key, std::to_string(value)}}));
-      !done.ok()) {
+  if (Status done = EditKeys(changed, caption, {{key, std::to_string(value)}}); !done.ok()) {
     return done;
   }
   if (key == keys::kAction) {
@@ -345,7 +359,7 @@ void ObjectsLayer::DragTo(int index, int x, int y) {
 }
 
 Status ObjectsLayer::Delete(int index) {
-  if (!frame_ || index < 0 || index >= size()) {
+  if (!Shows(index)) {
     return Status::Ok();
   }
   const ObjectRef doomed{object(index).kind, object(index).number};
@@ -353,9 +367,7 @@ Status ObjectsLayer::Delete(int index) {
       !done.ok()) {
     return done;
   }
-  selected_kind_.reset();
-  selected_text_ = 0;
-  selected_picture_ = 0;
+  ForgetSelection();
   // Every later object of the kind came one number down.
   Resync([doomed](const ObjectRef& ref) {
     return ref.kind == doomed.kind && ref.number >= doomed.number

@@ -104,6 +104,14 @@ class ObjectsLayer {
 
  private:
   gamedata::Status Run(std::unique_ptr<FileEditCommand> command);
+  // Whether a frame is shown and `index` names one of its objects (a text
+  // object, for ShowsText).
+  bool Shows(int index) const;
+  bool ShowsText(int index) const;
+  void ForgetSelection();
+  // Writes keys of one object of the shown frame as one undo step.
+  gamedata::Status EditKeys(const gamedata::SceneObject& object, const QString& caption,
+                            std::vector<ObjectKeyValue> values);
   // Reads the frame's objects again after one was made or deleted. An object
   // that was there before, under the number `former` gives, keeps its place,
   // size and picture as shown; a new one is read whole.
