@@ -195,15 +195,12 @@ void FrameMediaEditing::SetPictureShown(FramePicture picture, bool shown) {
     messenger_.ShowMessage(written.message());
     return;
   }
-  stage::FrameStage& stage = frame_window_.stage();
   if (picture == FramePicture::kDialog) {
-    stage.SetDialogVisible(shown);
-    if (shown) {
-      stage.SetDialogPicture(imaging::LoadPicture(file));
-    }
-  } else if (shown) {
-    stage.SetBackgroundPicture(imaging::LoadPicture(file));
-  } else {
+    frame_window_.stage().SetDialogVisible(shown);
+  }
+  if (shown) {
+    ShowPicture(picture, imaging::LoadPicture(file));
+  } else if (picture == FramePicture::kBackground) {
     BlankBackground();
   }
 }

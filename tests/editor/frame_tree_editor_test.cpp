@@ -379,7 +379,8 @@ TEST_F(FrameTreeEditorTest, EveryCommandIsUndoneAndRedoneByteForByte) {
   const std::vector<Case> cases = {
       {"new frame", "A", [](FrameTreeEditor& e) { return e.NewFrame("Новый"); }, "A"},
       {"new subframe", "B", [](FrameTreeEditor& e) { return e.NewSubframe("Под"); }, "B"},
-      {"delete", "A", [](FrameTreeEditor& e) { return e.DeleteSelected(); }, "A"},
+      // Not the first line: a redo must show the neighbour, not fall back to the top.
+      {"delete", "B", [](FrameTreeEditor& e) { return e.DeleteSelected(); }, "B"},
       {"rename", "C", [](FrameTreeEditor& e) { return e.RenameSelected("Це"); }, "C"},
   };
   for (const Case& c : cases) {
@@ -396,6 +397,7 @@ TEST_F(FrameTreeEditorTest, EveryCommandIsUndoneAndRedoneByteForByte) {
     ASSERT_TRUE(c.run(*editor).ok());
     const auto after = Contents(Game());
     const auto lines_after = Lines();
+    const std::string selected_after = Selected();
     ASSERT_NE(after, before);
     for (int round = 0; round < 2; ++round) {
       workspace->undo_stack().undo();
@@ -405,6 +407,7 @@ TEST_F(FrameTreeEditorTest, EveryCommandIsUndoneAndRedoneByteForByte) {
       workspace->undo_stack().redo();
       EXPECT_EQ(Contents(Game()), after);
       EXPECT_EQ(Lines(), lines_after);
+      EXPECT_EQ(Selected(), selected_after);
       ExpectListIsTree();
     }
   }
