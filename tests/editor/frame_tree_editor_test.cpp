@@ -340,6 +340,16 @@ TEST_F(FrameTreeEditorTest, OnlyFilesWhoseLinksMoveAreWrittenAndLinksAreNotFollo
   EXPECT_EQ(fixture.folder.ReadText("чужое/объекты.ini"), "[0]\r\nактив=1\r\nдействие=2\r\n");
 }
 
+// A line that names no folder of its own ("..") leads no rewrite out of the
+// frames folder.
+TEST_F(FrameTreeEditorTest, ALineThatIsNoFolderNameRewritesNothingOutside) {
+  Open({"A", "..", "B"});
+  fixture.folder.WriteText(GameFile("диалог.ini"), "[действия]\r\nответ1=2\r\n");
+  Select("A");
+  ASSERT_TRUE(editor->NewFrame("A2").ok());
+  EXPECT_EQ(fixture.folder.ReadText(GameFile("диалог.ini")), "[действия]\r\nответ1=2\r\n");
+}
+
 TEST_F(FrameTreeEditorTest, AFrameWithoutItsFolderIsRenamedAllTheSame) {
   Open({"A", "B"});
   fs::remove_all(Frame("B"));
