@@ -11,6 +11,7 @@
 
 #include "frame_action_picker.h"
 #include "project.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -90,9 +91,9 @@ void ActionsPanel::BuildActionGroup(int action) {
     pickers_[static_cast<std::size_t>(action)]->ShowAction(-1);
     Choose(action, -1);
   });
-  auto* random = new QPushButton(QStringLiteral("Список рандома"), group);
-  random->setObjectName(QStringLiteral("RandomList%1").arg(action + 1));
-  random->setGeometry(24, 40, 113, 22);
+  auto* random =
+      PlaceButton(group, QStringLiteral("Список рандома"),
+                  QStringLiteral("RandomList%1").arg(action + 1), QRect(24, 40, 113, 22));
   random->setToolTip(RandomButtonHint(action));
   connect(random, &QPushButton::clicked, this, [this, action] {
     emit randomListRequested(QString::fromStdString(ActionRandomTarget(action)));

@@ -6,6 +6,7 @@
 
 #include "colour_box.h"
 #include "content_style.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -62,10 +63,10 @@ std::size_t Index(FramePicture picture) {
 }
 
 QPushButton* MakeButton(QWidget* group, const ButtonDesign& design, const char* prefix) {
-  auto* button = new QPushButton(QString::fromUtf8(design.caption), group);
-  button->setObjectName(QString::fromLatin1(prefix) + QString::fromLatin1(design.name) +
-                        QStringLiteral("Button"));
-  button->setGeometry(design.geometry);
+  QPushButton* button = PlaceButton(
+      group, QString::fromUtf8(design.caption),
+      QString::fromLatin1(prefix) + QString::fromLatin1(design.name) + QStringLiteral("Button"),
+      design.geometry);
   if (design.hint != nullptr) {
     button->setToolTip(QString::fromUtf8(design.hint));
   }

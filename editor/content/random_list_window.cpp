@@ -80,13 +80,11 @@ QWidget* RandomListWindow::BuildBottomStrip() {
   auto* bottom = new QWidget(this);
   bottom->setFixedHeight(37);
   // The spelling of the original window.
-  auto* add = new QPushButton(QStringLiteral("Добавть"), bottom);
-  add->setObjectName(QStringLiteral("AddButton"));
-  add->setGeometry(8, 8, 105, 22);
+  auto* add = PlaceButton(bottom, QStringLiteral("Добавть"), QStringLiteral("AddButton"),
+                          QRect(8, 8, 105, 22));
   connect(add, &QPushButton::clicked, this, &RandomListWindow::AddSelectedFrame);
-  auto* remove = new QPushButton(QStringLiteral("Удалить"), bottom);
-  remove->setObjectName(QStringLiteral("DeleteButton"));
-  remove->setGeometry(120, 8, 97, 22);
+  auto* remove = PlaceButton(bottom, QStringLiteral("Удалить"), QStringLiteral("DeleteButton"),
+                             QRect(120, 8, 97, 22));
   connect(remove, &QPushButton::clicked, this, &RandomListWindow::RemoveSelectedLine);
   auto* label = new QLabel(QStringLiteral("Объект:"), bottom);
   label->move(238, 11);

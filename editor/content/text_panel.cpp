@@ -14,6 +14,7 @@
 #include "content_style.h"
 #include "qt_support.h"
 #include "storable_text.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -92,9 +93,9 @@ void TextPanel::BuildTextGroup(int field, const gamedata::ColourResolver& colour
   edits_[Slot(field)] = edit;
 
   // Created hidden; nothing shows it.
-  auto* button = new QPushButton(QStringLiteral("..."), group);
-  button->setObjectName(QStringLiteral("TextEditorButton%1").arg(field));
-  button->setGeometry(153, 16, 23, 22);
+  auto* button =
+      PlaceButton(group, QStringLiteral("..."), QStringLiteral("TextEditorButton%1").arg(field),
+                  QRect(153, 16, 23, 22));
   button->hide();
   connect(button, &QPushButton::clicked, this, [this, field] { emit textEditorRequested(field); });
   editor_buttons_[Slot(field)] = button;

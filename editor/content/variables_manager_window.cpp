@@ -69,13 +69,11 @@ VariablesManagerWindow::VariablesManagerWindow(Workspace& workspace, Messenger& 
     ShowSelected();
   });
 
-  auto* add = new QPushButton(QStringLiteral("Добавить"), this);
-  add->setObjectName(QStringLiteral("AddVariableButton"));
-  add->setGeometry(8, 240, 113, 22);
+  auto* add = PlaceButton(this, QStringLiteral("Добавить"), QStringLiteral("AddVariableButton"),
+                          QRect(8, 240, 113, 22));
   connect(add, &QPushButton::clicked, this, &VariablesManagerWindow::AddVariable);
-  auto* remove = new QPushButton(QStringLiteral("Удалить"), this);
-  remove->setObjectName(QStringLiteral("DeleteVariableButton"));
-  remove->setGeometry(128, 240, 113, 22);
+  auto* remove = PlaceButton(this, QStringLiteral("Удалить"),
+                             QStringLiteral("DeleteVariableButton"), QRect(128, 240, 113, 22));
   connect(remove, &QPushButton::clicked, this, &VariablesManagerWindow::DeleteVariable);
 
   BuildOperations();

@@ -10,6 +10,7 @@
 #include "colour_box.h"
 #include "frame_action_picker.h"
 #include "panel_group.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -74,12 +75,10 @@ ObjectsPanel::ObjectsPanel(const gamedata::ColourResolver& colours, QWidget* par
 void ObjectsPanel::BuildCreateGroup() {
   QGroupBox* group = MakePanelGroup(this, "Создать объект", 8, 45);
   group->setObjectName(QStringLiteral("obj_creates"));
-  create_text_ = new QPushButton(QStringLiteral("Текст"), group);
-  create_text_->setObjectName(QStringLiteral("CreateTextButton"));
-  create_text_->setGeometry(3, 16, 72, 22);
-  create_picture_ = new QPushButton(QStringLiteral("Изображение"), group);
-  create_picture_->setObjectName(QStringLiteral("CreatePictureButton"));
-  create_picture_->setGeometry(76, 16, 99, 22);
+  create_text_ = PlaceButton(group, QStringLiteral("Текст"), QStringLiteral("CreateTextButton"),
+                             QRect(3, 16, 72, 22));
+  create_picture_ = PlaceButton(group, QStringLiteral("Изображение"),
+                                QStringLiteral("CreatePictureButton"), QRect(76, 16, 99, 22));
   connect(create_text_, &QPushButton::clicked, this, &ObjectsPanel::createTextRequested);
   connect(create_picture_, &QPushButton::clicked, this, &ObjectsPanel::createPictureRequested);
 }
@@ -144,9 +143,8 @@ void ObjectsPanel::BuildEventsGroup(const gamedata::ColourResolver& colours) {
   action_->move(4, 32);
   connect(action_, &FrameActionPicker::frameChosen, this, &ObjectsPanel::actionChosen);
   connect(action_, &FrameActionPicker::cleared, this, &ObjectsPanel::actionCleared);
-  random_list_ = new QPushButton(QStringLiteral("Список рандома"), group);
-  random_list_->setObjectName(QStringLiteral("ObjectRandomListButton"));
-  random_list_->setGeometry(4, 58, 171, 22);
+  random_list_ = PlaceButton(group, QStringLiteral("Список рандома"),
+                             QStringLiteral("ObjectRandomListButton"), QRect(4, 58, 171, 22));
   connect(random_list_, &QPushButton::clicked, this, &ObjectsPanel::randomListRequested);
   MakeCaption(group, "Наведение мышки:", QPoint(6, 84));
   hover_colour_ = new ColourBox(colours, group);

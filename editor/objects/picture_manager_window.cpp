@@ -20,6 +20,7 @@
 #include "picture_formats.h"
 #include "picture_resampling.h"
 #include "qt_support.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -147,17 +148,14 @@ void PictureManagerWindow::BuildControls() {
   transparent_ = new QCheckBox(QStringLiteral("Прозрачный"), mode);
   transparent_->setGeometry(6, 90, 142, 20);
 
-  auto* open = new QPushButton(QStringLiteral("Открыть"), this);
-  open->setObjectName(QStringLiteral("OpenButton"));
-  open->setGeometry(8, 240, 305, 41);
+  auto* open = PlaceButton(this, QStringLiteral("Открыть"), QStringLiteral("OpenButton"),
+                           QRect(8, 240, 305, 41));
   connect(open, &QPushButton::clicked, this, &PictureManagerWindow::ChooseSourceFile);
-  auto* apply = new QPushButton(QStringLiteral("Применить"), this);
-  apply->setObjectName(QStringLiteral("ApplyButton"));
-  apply->setGeometry(320, 240, 145, 41);
+  auto* apply = PlaceButton(this, QStringLiteral("Применить"), QStringLiteral("ApplyButton"),
+                            QRect(320, 240, 145, 41));
   connect(apply, &QPushButton::clicked, this, [this] { (void)Apply(); });
-  auto* choose = new QPushButton(QStringLiteral("Выбрать"), this);
-  choose->setObjectName(QStringLiteral("ChooseButton"));
-  choose->setGeometry(472, 240, 313, 41);
+  auto* choose = PlaceButton(this, QStringLiteral("Выбрать"), QStringLiteral("ChooseButton"),
+                             QRect(472, 240, 313, 41));
   connect(choose, &QPushButton::clicked, this, [this] { (void)Choose(); });
 }
 

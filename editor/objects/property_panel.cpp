@@ -1,4 +1,5 @@
 #include "property_panel.h"
+#include "window_helpers.h"
 
 #include <QPushButton>
 
@@ -41,9 +42,8 @@ PropertyPanel::PropertyPanel(PanelId id, QWidget* parent) : QWidget(parent), id_
   setFixedWidth(kWidth);
   setAutoFillBackground(true);
   for (const TabDesign& design : kTabs) {
-    auto* button = new QPushButton(QString::fromUtf8(design.caption), this);
-    button->setObjectName(QString::fromLatin1(design.object_name));
-    button->setGeometry(design.geometry);
+    auto* button = PlaceButton(this, QString::fromUtf8(design.caption),
+                               QString::fromLatin1(design.object_name), design.geometry);
     if (design.panel == id) {
       // The tab of the panel itself is marked.
       QFont font = button->font();
@@ -56,9 +56,8 @@ PropertyPanel::PropertyPanel(PanelId id, QWidget* parent) : QWidget(parent), id_
     connect(button, &QPushButton::clicked, this, [this, target] { emit tabClicked(target); });
     tabs_[static_cast<std::size_t>(design.panel)] = button;
   }
-  variables_ = new QPushButton(QStringLiteral("Переменные"), this);
-  variables_->setObjectName(QStringLiteral("VariablesButton"));
-  variables_->setGeometry(0, 466, 184, 19);
+  variables_ = PlaceButton(this, QStringLiteral("Переменные"), QStringLiteral("VariablesButton"),
+                           QRect(0, 466, 184, 19));
   connect(variables_, &QPushButton::clicked, this, &PropertyPanel::variablesClicked);
 }
 

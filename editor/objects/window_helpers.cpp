@@ -1,6 +1,7 @@
 #include "window_helpers.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -36,6 +37,14 @@ void BringToFront(QWidget& window) {
   window.show();
   window.raise();
   window.activateWindow();
+}
+
+QPushButton* PlaceButton(QWidget* parent, const QString& caption, const QString& object_name,
+                         const QRect& geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(object_name);
+  button->setGeometry(geometry);
+  return button;
 }
 
 }  // namespace editor

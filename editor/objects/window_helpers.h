@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <Qt>
 
+class QPushButton;
+class QRect;
 class QWidget;
 
 namespace editor {
@@ -24,5 +27,9 @@ void CentreOverParent(QWidget& window);
 // Shows a tool window in front and active; the first time, centred over its
 // parent.
 void BringToFront(QWidget& window);
+
+// A push button of `parent` with its caption, object name and place.
+QPushButton* PlaceButton(QWidget* parent, const QString& caption, const QString& object_name,
+                         const QRect& geometry);
 
 }  // namespace editor

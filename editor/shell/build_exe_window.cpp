@@ -54,9 +54,8 @@ BuildExeWindow::BuildExeWindow(QWidget* parent)
   progress_->setRange(0, 1000);
   progress_->hide();
 
-  button_ = new QPushButton(QStringLiteral("Создать"), this);
-  button_->setObjectName(QStringLiteral("BuildButton"));
-  button_->setGeometry(12, 103, 233, 30);
+  button_ = PlaceButton(this, QStringLiteral("Создать"), QStringLiteral("BuildButton"),
+                        QRect(12, 103, 233, 30));
   button_->setFont(stage::ClassicFont(16, true));
   connect(button_, &QPushButton::clicked, this, [this] {
     if (building_) {

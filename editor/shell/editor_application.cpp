@@ -92,8 +92,8 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   scene_object_editing_ = std::make_unique<SceneObjectEditing>(
       workspace_, main_window_->objects_panel(), *frame_window_, *picture_manager_, *dialogs_,
       messenger(), colours_);
-  connect(scene_object_editing_.get(), &SceneObjectEditing::randomListRequested,
-          random_list_.get(), &RandomListWindow::OpenFor);
+  connect(scene_object_editing_.get(), &SceneObjectEditing::randomListRequested, random_list_.get(),
+          &RandomListWindow::OpenFor);
   // `LoadFrame` fills the panels in this order, then the frame's objects.
   frame_views_ = {&main_window_->objects_panel(), frame_media_editing_.get(), text_editing_.get(),
                   &main_window_->actions_panel(), scene_object_editing_.get()};

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "qt_support.h"
+#include "window_helpers.h"
 
 namespace editor {
 
@@ -35,9 +36,8 @@ ProjectImportWindow::ProjectImportWindow(QWidget* parent)
   // Only "Обзор" chooses the installation.
   path_->setReadOnly(true);
 
-  browse_ = new QPushButton(QStringLiteral("Обзор"), this);
-  browse_->setObjectName(QStringLiteral("Button1"));
-  browse_->setGeometry(272, 23, 73, 24);
+  browse_ =
+      PlaceButton(this, QStringLiteral("Обзор"), QStringLiteral("Button1"), QRect(272, 23, 73, 24));
   connect(browse_, &QPushButton::clicked, this, &ProjectImportWindow::browseClicked);
 
   auto* choose = new QLabel(QStringLiteral("Выберите проект для импорта"), this);
@@ -48,9 +48,8 @@ ProjectImportWindow::ProjectImportWindow(QWidget* parent)
   list_->setGeometry(8, 68, 337, 137);
   connect(list_, &QListWidget::itemDoubleClicked, this, &ProjectImportWindow::importClicked);
 
-  import_ = new QPushButton(QStringLiteral("Импорт"), this);
-  import_->setObjectName(QStringLiteral("Button2"));
-  import_->setGeometry(8, 208, 337, 23);
+  import_ = PlaceButton(this, QStringLiteral("Импорт"), QStringLiteral("Button2"),
+                        QRect(8, 208, 337, 23));
   connect(import_, &QPushButton::clicked, this, &ProjectImportWindow::importClicked);
 
   progress_ = new QProgressBar(this);

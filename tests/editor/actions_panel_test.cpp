@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "actions_controller.h"
-#include "scripted_dialogs.h"
 #include "frame_action_picker.h"
 #include "gamedata/ini_file.h"
 #include "project_test.h"
 #include "random_list_window.h"
+#include "scripted_dialogs.h"
 #include "workspace.h"
 
 namespace editor {

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scripted_dialogs.h"
 #include "project_test.h"
+#include "scripted_dialogs.h"
 #include "workspace.h"
 
 namespace editor {
