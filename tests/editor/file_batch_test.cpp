@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "file_size_limit.h"
 #include "kept_aside.h"
 #include "temp_folder.h"
 
@@ -61,6 +62,24 @@ TEST(PutFiles, AFileThatCannotBeWrittenChangesNothingAndLeavesNoTemporaries) {
   EXPECT_EQ(dir.ReadBytes("a.ini"), "a");
   EXPECT_EQ(dir.ReadBytes("b.ini"), "b");
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"a.ini", "b.ini", "c.ini"}));
+}
+
+TEST(PutFiles, AWriteThatRunsOutOfDiskChangesNothingAndLeavesNoTemporaries) {
+  TempFolder dir;
+  dir.WriteBytes("a.ini", "a");
+  dir.WriteBytes("b.ini", "b");
+  std::size_t replaced = 99;
+  gamedata::Status put = gamedata::Status::Ok();
+  {
+    const testing_support::FileSizeLimit full_disk(1 << 10);
+    put = PutFiles({{dir / "a.ini", "A"}, {dir / "b.ini", std::string(1 << 12, 'B')}}, &replaced);
+  }
+  EXPECT_FALSE(put.ok());
+  EXPECT_NE(put.message().find("b.ini"), std::string::npos);
+  EXPECT_EQ(replaced, 0u);
+  EXPECT_EQ(dir.ReadBytes("a.ini"), "a");
+  EXPECT_EQ(dir.ReadBytes("b.ini"), "b");
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"a.ini", "b.ini"}));
 }
 
 TEST(KeptAside, SessionsOfEditorsThatAreGoneAreRemovedLiveOnesStay) {
