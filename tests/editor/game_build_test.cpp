@@ -1,5 +1,6 @@
 #include "game_build.h"
 
+#include <elf.h>
 #include <sys/stat.h>
 
 #include <QLibraryInfo>
@@ -7,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <regex>
 
 #include "file_size_limit.h"
+#include "gamedata/file_io.h"
 #include "installation_fixture.h"
 #include "player_runtime.h"
 
@@ -258,7 +261,78 @@ TEST(PlayerRuntime, LddOutputAndSystemLibraries) {
     EXPECT_FALSE(IsSystemLibrary(carried)) << carried;
   }
   EXPECT_EQ(OwnRunPath(9), std::string("$ORIGIN\0\0", 9));
+  EXPECT_EQ(OwnRunPath(7), "$ORIGIN");
+  EXPECT_FALSE(OwnRunPath(6).has_value());
   EXPECT_FALSE(OwnRunPath(4).has_value());
+}
+
+// A minimal 64-bit ELF file: one loaded segment holding a dynamic section
+// with the given entries and, after it, the string table "\0/opt/lib\0".
+std::string ElfWithDynamicEntries(const std::vector<Elf64_Dyn>& entries) {
+  constexpr std::uint64_t kBase = 0x400000;
+  const std::uint64_t dynamic_offset = sizeof(Elf64_Ehdr) + 2 * sizeof(Elf64_Phdr);
+  const std::uint64_t dynamic_size = entries.size() * sizeof(Elf64_Dyn);
+  const std::string strings("\0/opt/lib\0", 10);
+  Elf64_Ehdr header{};
+  std::memcpy(header.e_ident, ELFMAG, SELFMAG);
+  header.e_ident[EI_CLASS] = ELFCLASS64;
+  header.e_ident[EI_DATA] = ELFDATA2LSB;
+  header.e_phoff = sizeof(Elf64_Ehdr);
+  header.e_phentsize = sizeof(Elf64_Phdr);
+  header.e_phnum = 2;
+  Elf64_Phdr segments[2]{};
+  segments[0].p_type = PT_LOAD;
+  segments[0].p_vaddr = kBase;
+  segments[0].p_filesz = dynamic_offset + dynamic_size + strings.size();
+  segments[1].p_type = PT_DYNAMIC;
+  segments[1].p_offset = dynamic_offset;
+  segments[1].p_vaddr = kBase + dynamic_offset;
+  segments[1].p_filesz = dynamic_size;
+  std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+  bytes.append(reinterpret_cast<const char*>(segments), sizeof segments);
+  bytes.append(reinterpret_cast<const char*>(entries.data()), dynamic_size);
+  return bytes + strings;
+}
+
+TEST(PlayerRuntime, SearchPathsAreReadOnlyFromInsideTheStringTable) {
+  const std::uint64_t table = 0x400000 + sizeof(Elf64_Ehdr) + 2 * sizeof(Elf64_Phdr);
+  const auto entry = [](Elf64_Sxword tag, std::uint64_t value) {
+    Elf64_Dyn dyn{};
+    dyn.d_tag = tag;
+    dyn.d_un.d_val = value;
+    return dyn;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Elf64_Dyn> entries;
+    std::size_t found;
+  };
+  const Case cases[] = {
+      {"a run path, and search paths at and past the table's end",
+       {entry(DT_STRTAB, table + 6 * sizeof(Elf64_Dyn)), entry(DT_STRSZ, 10), entry(DT_RUNPATH, 1),
+        entry(DT_RPATH, 10), entry(DT_RPATH, 100), entry(DT_NULL, 0)},
+       1},
+      {"a string table outside every loaded segment",
+       {entry(DT_STRTAB, 0x900000), entry(DT_STRSZ, 10), entry(DT_RUNPATH, 1), entry(DT_NULL, 0)},
+       0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const fs::path file = fs::path(testing::TempDir()) / "run_path.elf";
+    const std::string bytes = ElfWithDynamicEntries(test.entries);
+    ASSERT_FALSE(gamedata::WriteFileAtomically(file, bytes));
+    const auto found = FindRunPathStrings(file);
+    ASSERT_EQ(found.size(), test.found);
+    if (test.found > 0) {
+      const std::uint64_t strings =
+          sizeof(Elf64_Ehdr) + 2 * sizeof(Elf64_Phdr) + test.entries.size() * sizeof(Elf64_Dyn);
+      EXPECT_EQ(found[0].offset, strings + 1);
+      EXPECT_EQ(found[0].length, 8u);
+    }
+    // Cut short anywhere, the file gives no search path it does not hold.
+    ASSERT_FALSE(gamedata::WriteFileAtomically(file, bytes.substr(0, 100)));
+    EXPECT_TRUE(FindRunPathStrings(file).empty());
+  }
 }
 
 TEST(PlayerRuntime, LaunchersStartThePlayerBesideThem) {
