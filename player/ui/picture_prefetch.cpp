@@ -1,5 +1,8 @@
 #include "picture_prefetch.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <set>
 
@@ -178,6 +181,9 @@ void PicturePrefetch::Serve(std::unique_lock<std::mutex>& lock, std::uint64_t re
 }
 
 void PicturePrefetch::Work() {
+  // Decoding ahead must not take a core from the click being answered: on a
+  // machine with few cores the scheduler would otherwise share it evenly.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return stopping_ || served_ != request_ || UrgentLeft(); });
