@@ -266,11 +266,13 @@ TEST(PlayerRuntime, LddOutputAndSystemLibraries) {
   EXPECT_FALSE(OwnRunPath(4).has_value());
 }
 
-// A minimal 64-bit ELF file: one loaded segment holding a dynamic section
-// with the given entries and, after it, the string table "\0/opt/lib\0".
+// A minimal 64-bit ELF file: one loaded segment, from the file's start at
+// `kElfBase`, holding a dynamic section at `kDynamicOffset` with the given
+// entries and, after it, the string table "\0/opt/lib\0".
+constexpr std::uint64_t kElfBase = 0x400000;
+constexpr std::uint64_t kDynamicOffset = sizeof(Elf64_Ehdr) + 2 * sizeof(Elf64_Phdr);
+
 std::string ElfWithDynamicEntries(const std::vector<Elf64_Dyn>& entries) {
-  constexpr std::uint64_t kBase = 0x400000;
-  const std::uint64_t dynamic_offset = sizeof(Elf64_Ehdr) + 2 * sizeof(Elf64_Phdr);
   const std::uint64_t dynamic_size = entries.size() * sizeof(Elf64_Dyn);
   const std::string strings("\0/opt/lib\0", 10);
   Elf64_Ehdr header{};
@@ -282,11 +284,11 @@ std::string ElfWithDynamicEntries(const std::vector<Elf64_Dyn>& entries) {
   header.e_phnum = 2;
   Elf64_Phdr segments[2]{};
   segments[0].p_type = PT_LOAD;
-  segments[0].p_vaddr = kBase;
-  segments[0].p_filesz = dynamic_offset + dynamic_size + strings.size();
+  segments[0].p_vaddr = kElfBase;
+  segments[0].p_filesz = kDynamicOffset + dynamic_size + strings.size();
   segments[1].p_type = PT_DYNAMIC;
-  segments[1].p_offset = dynamic_offset;
-  segments[1].p_vaddr = kBase + dynamic_offset;
+  segments[1].p_offset = kDynamicOffset;
+  segments[1].p_vaddr = kElfBase + kDynamicOffset;
   segments[1].p_filesz = dynamic_size;
   std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
   bytes.append(reinterpret_cast<const char*>(segments), sizeof segments);
@@ -295,7 +297,8 @@ std::string ElfWithDynamicEntries(const std::vector<Elf64_Dyn>& entries) {
 }
 
 TEST(PlayerRuntime, SearchPathsAreReadOnlyFromInsideTheStringTable) {
-  const std::uint64_t table = 0x400000 + sizeof(Elf64_Ehdr) + 2 * sizeof(Elf64_Phdr);
+  // The string table follows the six entries of the first case.
+  const std::uint64_t table = kElfBase + kDynamicOffset + 6 * sizeof(Elf64_Dyn);
   const auto entry = [](Elf64_Sxword tag, std::uint64_t value) {
     Elf64_Dyn dyn{};
     dyn.d_tag = tag;
@@ -309,8 +312,8 @@ TEST(PlayerRuntime, SearchPathsAreReadOnlyFromInsideTheStringTable) {
   };
   const Case cases[] = {
       {"a run path, and search paths at and past the table's end",
-       {entry(DT_STRTAB, table + 6 * sizeof(Elf64_Dyn)), entry(DT_STRSZ, 10), entry(DT_RUNPATH, 1),
-        entry(DT_RPATH, 10), entry(DT_RPATH, 100), entry(DT_NULL, 0)},
+       {entry(DT_STRTAB, table), entry(DT_STRSZ, 10), entry(DT_RUNPATH, 1), entry(DT_RPATH, 10),
+        entry(DT_RPATH, 100), entry(DT_NULL, 0)},
        1},
       {"a string table outside every loaded segment",
        {entry(DT_STRTAB, 0x900000), entry(DT_STRSZ, 10), entry(DT_RUNPATH, 1), entry(DT_NULL, 0)},
@@ -324,12 +327,10 @@ TEST(PlayerRuntime, SearchPathsAreReadOnlyFromInsideTheStringTable) {
     const auto found = FindRunPathStrings(file);
     ASSERT_EQ(found.size(), test.found);
     if (test.found > 0) {
-      const std::uint64_t strings =
-          sizeof(Elf64_Ehdr) + 2 * sizeof(Elf64_Phdr) + test.entries.size() * sizeof(Elf64_Dyn);
-      EXPECT_EQ(found[0].offset, strings + 1);
+      EXPECT_EQ(found[0].offset, table - kElfBase + 1);
       EXPECT_EQ(found[0].length, 8u);
     }
-    // Cut short anywhere, the file gives no search path it does not hold.
+    // Cut short within its segment headers, the file gives no search path it does not hold.
     ASSERT_FALSE(gamedata::WriteFileAtomically(file, bytes.substr(0, 100)));
     EXPECT_TRUE(FindRunPathStrings(file).empty());
   }
