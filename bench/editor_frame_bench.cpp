@@ -14,22 +14,22 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "editor_application.h"
-#include "editor_main_window.h"
-#include "file_helpers.h"
-#include "frame_edits.h"
-#include "frame_loader.h"
-#include "frame_stage.h"
-#include "frame_window.h"
+#include "editor/commands/frame_edits.h"
+#include "editor/content/frame_loader.h"
+#include "editor/content/text_panel.h"
+#include "editor/io/file_helpers.h"
+#include "editor/objects/scene_object_editing.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/editor_application.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/widgets/frame_window.h"
 #include "gamedata/audio_output.h"
 #include "gamedata/file_io.h"
 #include "gamedata/ini_file.h"
 #include "gamedata/scene_objects.h"
-#include "picture_view.h"
-#include "qt_support.h"
-#include "scene_object_editing.h"
-#include "text_panel.h"
-#include "workspace.h"
+#include "stage/frame_stage.h"
+#include "stage/picture_view.h"
+#include "stage/qt_support.h"
 
 namespace {
 

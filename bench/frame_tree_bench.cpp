@@ -14,15 +14,15 @@
 #include <random>
 #include <string>
 
-#include "editor_application.h"
-#include "editor_main_window.h"
-#include "frame_tree_editor.h"
-#include "frame_tree_view.h"
+#include "editor/session/frame_tree_editor.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/editor_application.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/shell/frame_tree_view.h"
 #include "gamedata/audio_output.h"
 #include "gamedata/cp1251.h"
 #include "gamedata/file_io.h"
-#include "qt_support.h"
-#include "workspace.h"
+#include "stage/qt_support.h"
 
 namespace {
 

@@ -18,15 +18,15 @@
 #include <cstdio>
 #include <map>
 
-#include "fitted_screen.h"
-#include "game_menu_window.h"
 #include "gamedata/audio_output.h"
-#include "picture_file.h"
-#include "picture_memory.h"
-#include "picture_prefetch.h"
-#include "player_application.h"
-#include "player_window.h"
-#include "qt_support.h"
+#include "imaging/picture_file.h"
+#include "player/ui/fitted_screen.h"
+#include "player/ui/game_menu_window.h"
+#include "player/ui/picture_memory.h"
+#include "player/ui/picture_prefetch.h"
+#include "player/ui/player_application.h"
+#include "player/ui/player_window.h"
+#include "stage/qt_support.h"
 
 namespace {
 

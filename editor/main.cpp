@@ -8,12 +8,12 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
-#include "editor_application.h"
-#include "editor_main_window.h"
+#include "editor/model/installation.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/editor_application.h"
+#include "editor/shell/editor_main_window.h"
 #include "gamedata/audio_output.h"
-#include "installation.h"
-#include "qt_support.h"
-#include "workspace.h"
+#include "stage/qt_support.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "jpeg_decoder.h"
+#include "imaging/jpeg_decoder.h"
 
 // jpeglib.h needs the size and FILE types declared first.
 #include <jpeglib.h>

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "picture_file.h"
+#include "imaging/picture_file.h"
 
 namespace imaging {
 

@@ -1,4 +1,4 @@
-#include "picture_file.h"
+#include "imaging/picture_file.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "gamedata/file_io.h"
-#include "jpeg_decoder.h"
+#include "imaging/jpeg_decoder.h"
 
 namespace imaging {
 namespace {

@@ -1,4 +1,4 @@
-#include "picture_formats.h"
+#include "imaging/picture_formats.h"
 
 #include <QImageReader>
 

@@ -1,4 +1,4 @@
-#include "picture_resampling.h"
+#include "imaging/picture_resampling.h"
 
 #include <QPainter>
 

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "debug_mode.h"
 #include "gamedata/audio_output.h"
-#include "guarded_application.h"
-#include "picture_memory.h"
-#include "player_application.h"
-#include "qt_support.h"
+#include "player/core/debug_mode.h"
+#include "player/ui/guarded_application.h"
+#include "player/ui/picture_memory.h"
+#include "player/ui/player_application.h"
+#include "stage/qt_support.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "frame_stage.h"
+#include "stage/frame_stage.h"
 
 #include <QContextMenuEvent>
 #include <QPixmap>
 
 #include <functional>
 
-#include "hover_label.h"
-#include "picture_view.h"
-#include "qt_support.h"
+#include "stage/hover_label.h"
+#include "stage/picture_view.h"
+#include "stage/qt_support.h"
 
 namespace stage {
 namespace {

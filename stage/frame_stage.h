@@ -11,7 +11,7 @@
 
 #include "gamedata/frame_layout.h"
 #include "gamedata/scene_objects.h"
-#include "qt_support.h"
+#include "stage/qt_support.h"
 
 namespace stage {
 

@@ -1,13 +1,13 @@
-#include "game_menu_stage.h"
+#include "stage/game_menu_stage.h"
 
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 
 #include "gamedata/game_folder.h"
-#include "hover_label.h"
-#include "picture_view.h"
-#include "qt_support.h"
+#include "stage/hover_label.h"
+#include "stage/picture_view.h"
+#include "stage/qt_support.h"
 
 namespace stage {
 

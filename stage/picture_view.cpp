@@ -1,4 +1,4 @@
-#include "picture_view.h"
+#include "stage/picture_view.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

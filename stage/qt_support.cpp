@@ -1,4 +1,4 @@
-#include "qt_support.h"
+#include "stage/qt_support.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game_build.h"
+#include "editor/build/game_build.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,12 +9,12 @@
 #include <system_error>
 #include <vector>
 
-#include "file_batch.h"
-#include "file_helpers.h"
+#include "editor/build/player_runtime.h"
+#include "editor/io/file_batch.h"
+#include "editor/io/file_helpers.h"
 #include "gamedata/cp1251.h"
 #include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
-#include "player_runtime.h"
 
 namespace editor {
 
@@ -103,12 +103,12 @@ Status PlanRuntime(const BuildSource& source, BuildPlan* plan) {
                          fs::file_size(source.player, error),
                          true,
                          {}});
-  PlayerRuntime runtime;
-  if (Status resolved =
-          ResolvePlayerRuntime(source.player, source.qt_plugins, source.game_name, &runtime);
-      !resolved.ok()) {
-    return resolved;
+  gamedata::Result<PlayerRuntime> resolved =
+      ResolvePlayerRuntime(source.player, source.qt_plugins, source.game_name);
+  if (!resolved) {
+    return resolved.status();
   }
+  PlayerRuntime& runtime = *resolved;
   std::set<fs::path> folders;
   for (RuntimeFile& file : runtime.files) {
     const fs::path relative = fs::path(file.destination);

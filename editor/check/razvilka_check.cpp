@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "editor/check/story_check.h"
 #include "gamedata/game_folder.h"
-#include "story_check.h"
 
 namespace fs = std::filesystem;
 

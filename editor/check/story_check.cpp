@@ -1,4 +1,4 @@
-#include "story_check.h"
+#include "editor/check/story_check.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "editor_command.h"
+#include "editor/commands/editor_command.h"
 
 namespace editor {
 

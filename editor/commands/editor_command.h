@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "file_snapshot.h"
+#include "editor/commands/file_snapshot.h"
 #include "gamedata/status.h"
 
 namespace editor {

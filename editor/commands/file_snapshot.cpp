@@ -1,8 +1,8 @@
-#include "file_snapshot.h"
+#include "editor/commands/file_snapshot.h"
 
 #include <system_error>
 
-#include "file_helpers.h"
+#include "editor/io/file_helpers.h"
 #include "gamedata/file_io.h"
 #include "gamedata/ini_file.h"
 

@@ -1,6 +1,6 @@
-#include "frame_actions.h"
+#include "editor/commands/frame_actions.h"
 
-#include "frame_ini_edit.h"
+#include "editor/commands/frame_ini_edit.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/ini_file.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor_command.h"
+#include "editor/commands/editor_command.h"
 #include "gamedata/frame_record.h"
 
 namespace editor {

@@ -1,4 +1,4 @@
-#include "frame_edits.h"
+#include "editor/commands/frame_edits.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,6 @@
 #include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/ini_file.h"
-#include "workspace.h"
 
 namespace editor {
 
@@ -56,14 +55,6 @@ std::unique_ptr<FileEditCommand> MakeDialogEdit(const EditedFrame& frame, const 
 }
 
 }  // namespace
-
-std::optional<EditedFrame> SelectedFrame(const Workspace& workspace) {
-  const auto folder = workspace.selected_frame_folder();
-  if (!folder) {
-    return std::nullopt;
-  }
-  return EditedFrame{*folder, workspace.project().tree().item(workspace.selected_frame()).name};
-}
 
 fs::path EditedFrame::File(std::string_view file_name) const {
   return gamedata::FindEntry(folder, file_name);

@@ -7,12 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "editor_command.h"
+#include "editor/commands/editor_command.h"
 #include "gamedata/frame_record.h"
 
 namespace editor {
-
-class Workspace;
 
 // The frame an edit changes: its host folder, and its name, by which the
 // windows find it again after an undo.
@@ -23,10 +21,6 @@ struct EditedFrame {
   // The frame's file of that name, found without regard to letter case.
   std::filesystem::path File(std::string_view file_name) const;
 };
-
-// The selected frame of the open project; nothing when none is selected or
-// its name is no folder name.
-std::optional<EditedFrame> SelectedFrame(const Workspace& workspace);
 
 // The six texts of a frame, numbered as the "Текст" panel and the preview
 // number them: 1 background text, 2 message, 3 to 6 answers 1 to 4.

@@ -1,9 +1,9 @@
-#include "frame_ini_edit.h"
+#include "editor/commands/frame_ini_edit.h"
 
+#include "editor/model/messages.h"
+#include "editor/model/project.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/ini_file.h"
-#include "messages.h"
-#include "project.h"
 
 namespace editor {
 

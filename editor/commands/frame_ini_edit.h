@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "editor_command.h"
+#include "editor/commands/editor_command.h"
 
 namespace gamedata {
 class IniDocument;

@@ -1,9 +1,9 @@
-#include "frame_links.h"
+#include "editor/commands/frame_links.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "file_helpers.h"
+#include "editor/io/file_helpers.h"
 #include "gamedata/cp1251.h"
 #include "gamedata/file_io.h"
 #include "gamedata/frame_record.h"

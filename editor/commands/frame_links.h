@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "file_batch.h"
+#include "editor/io/file_batch.h"
 #include "gamedata/status.h"
 
 namespace editor {

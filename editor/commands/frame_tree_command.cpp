@@ -1,9 +1,9 @@
-#include "frame_tree_command.h"
+#include "editor/commands/frame_tree_command.h"
 
 #include <system_error>
 
-#include "file_helpers.h"
-#include "kept_aside.h"
+#include "editor/commands/kept_aside.h"
+#include "editor/io/file_helpers.h"
 
 namespace editor {
 

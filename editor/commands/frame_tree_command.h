@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "editor_command.h"
-#include "file_batch.h"
-#include "frame_tree.h"
+#include "editor/commands/editor_command.h"
+#include "editor/io/file_batch.h"
+#include "editor/model/frame_tree.h"
 
 namespace editor {
 

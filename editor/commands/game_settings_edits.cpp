@@ -1,14 +1,14 @@
-#include "game_settings_edits.h"
+#include "editor/commands/game_settings_edits.h"
 
 #include <system_error>
 
-#include "file_helpers.h"
+#include "editor/io/file_helpers.h"
+#include "editor/model/installation.h"
+#include "editor/model/project.h"
 #include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/ini_file.h"
-#include "installation.h"
-#include "picture_file.h"
-#include "project.h"
+#include "imaging/picture_file.h"
 
 namespace editor {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "editor_command.h"
+#include "editor/commands/editor_command.h"
 #include "gamedata/game_settings.h"
 
 namespace editor {

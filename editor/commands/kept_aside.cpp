@@ -1,10 +1,10 @@
-#include "kept_aside.h"
+#include "editor/commands/kept_aside.h"
 
 #include <QCoreApplication>
 
 #include <system_error>
 
-#include "file_helpers.h"
+#include "editor/io/file_helpers.h"
 #include "gamedata/file_io.h"
 
 namespace editor {

@@ -1,9 +1,9 @@
-#include "object_edits.h"
+#include "editor/commands/object_edits.h"
 
 #include <functional>
 #include <system_error>
 
-#include "file_helpers.h"
+#include "editor/io/file_helpers.h"
 #include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/ini_file.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor_command.h"
-#include "frame_edits.h"
+#include "editor/commands/editor_command.h"
+#include "editor/commands/frame_edits.h"
 #include "gamedata/scene_objects.h"
 
 namespace editor {

@@ -1,4 +1,4 @@
-#include "actions_panel.h"
+#include "editor/content/actions_panel.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
-#include "frame_action_picker.h"
-#include "project.h"
-#include "window_helpers.h"
+#include "editor/model/project.h"
+#include "editor/widgets/frame_action_picker.h"
+#include "editor/widgets/window_helpers.h"
 
 namespace editor {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
-#include "frame_actions.h"
-#include "frame_content_view.h"
-#include "project_view.h"
-#include "property_panel.h"
+#include "editor/commands/frame_actions.h"
+#include "editor/widgets/frame_content_view.h"
+#include "editor/widgets/project_view.h"
+#include "editor/widgets/property_panel.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -2,4 +2,4 @@
 
 // The panels' groups are drawn by the lowest widget layer, which the objects
 // panel shares.
-#include "panel_group.h"
+#include "editor/widgets/panel_group.h"

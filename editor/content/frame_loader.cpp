@@ -1,8 +1,8 @@
-#include "frame_loader.h"
+#include "editor/content/frame_loader.h"
 
-#include "frame_content_view.h"
-#include "frame_window.h"
-#include "workspace.h"
+#include "editor/session/workspace.h"
+#include "editor/widgets/frame_content_view.h"
+#include "editor/widgets/frame_window.h"
 
 namespace editor {
 

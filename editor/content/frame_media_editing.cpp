@@ -1,22 +1,22 @@
-#include "frame_media_editing.h"
+#include "editor/content/frame_media_editing.h"
 
 #include <QCheckBox>
 
-#include "audio_slots.h"
-#include "colour_box.h"
-#include "frame_stage.h"
-#include "frame_window.h"
+#include "editor/content/kadr_panel.h"
+#include "editor/model/installation.h"
+#include "editor/model/messages.h"
+#include "editor/session/workspace.h"
+#include "editor/widgets/audio_slots.h"
+#include "editor/widgets/colour_box.h"
+#include "editor/widgets/frame_window.h"
+#include "editor/widgets/messenger.h"
+#include "editor/widgets/picture_manager_window.h"
+#include "editor/widgets/sound_file_dialog.h"
 #include "gamedata/audio_output.h"
-#include "installation.h"
-#include "kadr_panel.h"
-#include "messages.h"
-#include "messenger.h"
-#include "picture_file.h"
-#include "picture_manager_window.h"
-#include "picture_view.h"
-#include "qt_support.h"
-#include "sound_file_dialog.h"
-#include "workspace.h"
+#include "imaging/picture_file.h"
+#include "stage/frame_stage.h"
+#include "stage/picture_view.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "frame_content_view.h"
-#include "frame_edits.h"
+#include "editor/commands/frame_edits.h"
+#include "editor/widgets/frame_content_view.h"
 
 namespace gamedata {
 class AudioSink;

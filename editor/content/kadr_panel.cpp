@@ -1,12 +1,12 @@
-#include "kadr_panel.h"
+#include "editor/content/kadr_panel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "colour_box.h"
-#include "content_style.h"
-#include "window_helpers.h"
+#include "editor/content/content_style.h"
+#include "editor/widgets/colour_box.h"
+#include "editor/widgets/window_helpers.h"
 
 namespace editor {
 

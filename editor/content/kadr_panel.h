@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "frame_content_view.h"
-#include "frame_edits.h"
+#include "editor/commands/frame_edits.h"
+#include "editor/widgets/frame_content_view.h"
+#include "editor/widgets/property_panel.h"
 #include "gamedata/colour.h"
-#include "property_panel.h"
 
 class QCheckBox;
 class QPushButton;

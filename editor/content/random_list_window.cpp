@@ -1,4 +1,4 @@
-#include "random_list_window.h"
+#include "editor/content/random_list_window.h"
 
 #include <QAction>
 #include <QEvent>
@@ -10,12 +10,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "frame_tree_items.h"
-#include "messenger.h"
-#include "qt_support.h"
-#include "random_list.h"
-#include "window_helpers.h"
-#include "workspace.h"
+#include "editor/commands/random_list_edits.h"
+#include "editor/model/random_list.h"
+#include "editor/session/workspace.h"
+#include "editor/widgets/frame_tree_items.h"
+#include "editor/widgets/messenger.h"
+#include "editor/widgets/window_helpers.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

@@ -1,11 +1,11 @@
-#include "spelling_highlighter.h"
+#include "editor/content/spelling_highlighter.h"
 
 #include <QRegularExpression>
 #include <QTextCharFormat>
 
 #include <algorithm>
 
-#include "spell_checker.h"
+#include "editor/spelling/spell_checker.h"
 
 namespace editor {
 

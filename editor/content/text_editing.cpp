@@ -1,18 +1,18 @@
-#include "text_editing.h"
+#include "editor/content/text_editing.h"
 
 #include <QLineEdit>
 
-#include "colour_box.h"
-#include "frame_stage.h"
-#include "frame_window.h"
+#include "editor/content/text_editor_window.h"
+#include "editor/content/text_panel.h"
+#include "editor/model/messages.h"
+#include "editor/session/workspace.h"
+#include "editor/widgets/colour_box.h"
+#include "editor/widgets/frame_window.h"
+#include "editor/widgets/messenger.h"
 #include "gamedata/frame_layout.h"
 #include "gamedata/label_layout.h"
-#include "messages.h"
-#include "messenger.h"
-#include "qt_support.h"
-#include "text_editor_window.h"
-#include "text_panel.h"
-#include "workspace.h"
+#include "stage/frame_stage.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

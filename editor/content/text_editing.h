@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "frame_content_view.h"
-#include "frame_edits.h"
+#include "editor/commands/frame_edits.h"
+#include "editor/widgets/frame_content_view.h"
 
 namespace editor {
 

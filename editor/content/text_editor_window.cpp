@@ -1,4 +1,4 @@
-#include "text_editor_window.h"
+#include "editor/content/text_editor_window.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -7,9 +7,9 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "spell_checker.h"
-#include "spelling_highlighter.h"
-#include "storable_text.h"
+#include "editor/content/spelling_highlighter.h"
+#include "editor/model/storable_text.h"
+#include "editor/spelling/spell_checker.h"
 
 namespace editor {
 

@@ -1,4 +1,4 @@
-#include "text_panel.h"
+#include "editor/content/text_panel.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -10,11 +10,11 @@
 
 #include <limits>
 
-#include "colour_box.h"
-#include "content_style.h"
-#include "qt_support.h"
-#include "storable_text.h"
-#include "window_helpers.h"
+#include "editor/content/content_style.h"
+#include "editor/model/storable_text.h"
+#include "editor/widgets/colour_box.h"
+#include "editor/widgets/window_helpers.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

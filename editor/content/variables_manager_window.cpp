@@ -1,4 +1,4 @@
-#include "variables_manager_window.h"
+#include "editor/content/variables_manager_window.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -10,13 +10,14 @@
 
 #include <algorithm>
 
-#include "dialogs.h"
-#include "messages.h"
-#include "messenger.h"
-#include "qt_support.h"
-#include "variable_list.h"
-#include "window_helpers.h"
-#include "workspace.h"
+#include "editor/commands/variable_edits.h"
+#include "editor/model/messages.h"
+#include "editor/model/variable_list.h"
+#include "editor/session/workspace.h"
+#include "editor/widgets/dialogs.h"
+#include "editor/widgets/messenger.h"
+#include "editor/widgets/window_helpers.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

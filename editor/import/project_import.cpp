@@ -1,4 +1,4 @@
-#include "project_import.h"
+#include "editor/import/project_import.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,14 +11,14 @@
 #include <cerrno>
 #include <system_error>
 
-#include "file_helpers.h"
+#include "editor/io/file_helpers.h"
+#include "editor/model/installation.h"
+#include "editor/model/messages.h"
+#include "editor/model/names.h"
+#include "editor/model/project_list.h"
 #include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/text_list.h"
-#include "installation.h"
-#include "messages.h"
-#include "names.h"
-#include "project_list.h"
 
 namespace editor {
 

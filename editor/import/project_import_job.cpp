@@ -1,4 +1,4 @@
-#include "project_import_job.h"
+#include "editor/import/project_import_job.h"
 
 #include <QMetaObject>
 

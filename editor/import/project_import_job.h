@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "installation.h"
-#include "project_import.h"
+#include "editor/import/project_import.h"
+#include "editor/model/installation.h"
 
 namespace editor {
 

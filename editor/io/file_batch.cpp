@@ -1,4 +1,4 @@
-#include "file_batch.h"
+#include "editor/io/file_batch.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <set>
 #include <system_error>
 
-#include "file_helpers.h"
+#include "editor/io/file_helpers.h"
 #include "gamedata/file_io.h"
 
 namespace editor {

@@ -1,4 +1,4 @@
-#include "file_helpers.h"
+#include "editor/io/file_helpers.h"
 
 #include <sys/stat.h>
 

@@ -1,8 +1,8 @@
-#include "frame_description.h"
+#include "editor/model/frame_description.h"
 
+#include "editor/model/project.h"
 #include "gamedata/game_folder.h"
-#include "picture_file.h"
-#include "project.h"
+#include "imaging/picture_file.h"
 
 namespace editor {
 

@@ -1,8 +1,8 @@
-#include "frame_name_rule.h"
+#include "editor/model/frame_name_rule.h"
 
+#include "editor/model/messages.h"
+#include "editor/model/names.h"
 #include "gamedata/cp1251.h"
-#include "messages.h"
-#include "names.h"
 
 namespace editor {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "frame_tree.h"
+#include "editor/model/frame_tree.h"
 #include "gamedata/status.h"
 
 namespace editor {

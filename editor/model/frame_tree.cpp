@@ -1,4 +1,4 @@
-#include "frame_tree.h"
+#include "editor/model/frame_tree.h"
 
 #include "gamedata/cp1251.h"
 #include "gamedata/file_io.h"

@@ -1,11 +1,11 @@
-#include "installation.h"
+#include "editor/model/installation.h"
 
 #include <cstdio>
 #include <system_error>
 
-#include "file_helpers.h"
+#include "editor/io/file_helpers.h"
+#include "editor/model/names.h"
 #include "gamedata/game_folder.h"
-#include "names.h"
 
 namespace editor {
 

@@ -1,4 +1,4 @@
-#include "message_lines.h"
+#include "editor/model/message_lines.h"
 
 #include "gamedata/cp1251.h"
 

@@ -1,4 +1,4 @@
-#include "names.h"
+#include "editor/model/names.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "preferences.h"
+#include "editor/model/preferences.h"
 
 #include "gamedata/ini_file.h"
 

@@ -1,7 +1,7 @@
-#include "project.h"
+#include "editor/model/project.h"
 
-#include "installation.h"
-#include "names.h"
+#include "editor/model/installation.h"
+#include "editor/model/names.h"
 
 namespace editor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame_tree.h"
+#include "editor/model/frame_tree.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/game_settings.h"
 

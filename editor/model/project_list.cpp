@@ -1,14 +1,14 @@
-#include "project_list.h"
+#include "editor/model/project_list.h"
 
 #include <algorithm>
 #include <array>
 #include <system_error>
 
-#include "file_helpers.h"
+#include "editor/io/file_helpers.h"
+#include "editor/model/installation.h"
+#include "editor/model/messages.h"
+#include "editor/model/names.h"
 #include "gamedata/text_list.h"
-#include "installation.h"
-#include "messages.h"
-#include "names.h"
 
 namespace editor {
 

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QString>
-
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "editor_command.h"
 
 namespace editor {
 
@@ -33,12 +28,5 @@ std::vector<std::string> LoadRandomList(const Project& project, int frame, std::
 std::optional<std::string_view> RandomListRefusal(std::string_view target,
                                                   const std::vector<std::string>& list,
                                                   std::string_view name);
-
-// Writes the whole list to the target's file, replacing it atomically; an
-// empty list is a file of 0 bytes.
-std::unique_ptr<EditorCommand> MakeWriteRandomListCommand(const Project& project, int frame,
-                                                          std::string_view target,
-                                                          std::vector<std::string> lines,
-                                                          const QString& text);
 
 }  // namespace editor

@@ -1,4 +1,4 @@
-#include "storable_text.h"
+#include "editor/model/storable_text.h"
 
 #include <QSet>
 

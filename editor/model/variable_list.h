@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "editor_command.h"
 #include "gamedata/frame_record.h"
 #include "gamedata/variables.h"
 
@@ -32,28 +28,6 @@ std::optional<std::string_view> VariableNameRefusal(const std::vector<std::strin
 // defaults for a frame without one.
 gamedata::VariableOperation ReadVariableOperation(const Project& project, int frame,
                                                   std::string_view name);
-
-// Appends `name` to `names` and writes "Переменные.txt" whole; in the frame
-// (when there is one) the variable's section gets "действие" 1 unless it
-// has an operation already.
-std::unique_ptr<EditorCommand> MakeAddVariableCommand(const Project& project, int frame,
-                                                      std::vector<std::string> names,
-                                                      const std::string& name);
-// Removes line `position` of `names` and writes "Переменные.txt" whole. The
-// frames' settings of the variable stay in their files.
-std::unique_ptr<EditorCommand> MakeDeleteVariableCommand(const Project& project,
-                                                         std::vector<std::string> names,
-                                                         std::size_t position);
-// Writes the variable's "действие" (1 to 6) in the frame's "переменные.ini".
-std::unique_ptr<EditorCommand> MakeSetVariableOperationCommand(const Project& project, int frame,
-                                                               const std::string& name,
-                                                               std::int32_t operation);
-// Writes the variable's "значение" as typed, in the frame's
-// "переменные.ini". Typing on merges into one undo step through its merge
-// key.
-std::unique_ptr<FileEditCommand> MakeSetVariableOperandCommand(const Project& project, int frame,
-                                                               const std::string& name,
-                                                               const std::string& operand);
 
 // "?" + name + "?": what a text holds to show the variable's value.
 std::string VariableToken(std::string_view name);

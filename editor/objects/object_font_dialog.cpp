@@ -1,4 +1,4 @@
-#include "object_font_dialog.h"
+#include "editor/objects/object_font_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-#include "colour_box.h"
-#include "qt_support.h"
+#include "editor/widgets/colour_box.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

@@ -1,4 +1,4 @@
-#include "objects_panel.h"
+#include "editor/objects/objects_panel.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "colour_box.h"
-#include "frame_action_picker.h"
-#include "panel_group.h"
-#include "window_helpers.h"
+#include "editor/widgets/colour_box.h"
+#include "editor/widgets/frame_action_picker.h"
+#include "editor/widgets/panel_group.h"
+#include "editor/widgets/window_helpers.h"
 
 namespace editor {
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "frame_content_view.h"
+#include "editor/session/objects_layer.h"
+#include "editor/widgets/frame_content_view.h"
+#include "editor/widgets/property_panel.h"
 #include "gamedata/colour.h"
-#include "objects_layer.h"
-#include "property_panel.h"
 
 class QLabel;
 class QLineEdit;

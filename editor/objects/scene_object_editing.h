@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "frame_content_view.h"
-#include "frame_window.h"
+#include "editor/session/objects_layer.h"
+#include "editor/widgets/frame_content_view.h"
+#include "editor/widgets/frame_window.h"
 #include "gamedata/colour.h"
-#include "objects_layer.h"
 
 namespace stage {
 class HoverLabel;

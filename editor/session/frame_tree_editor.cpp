@@ -1,18 +1,18 @@
-#include "frame_tree_editor.h"
+#include "editor/session/frame_tree_editor.h"
 
 #include <array>
 #include <set>
 #include <system_error>
 
-#include "file_helpers.h"
-#include "frame_links.h"
-#include "frame_name_rule.h"
-#include "frame_tree_command.h"
+#include "editor/commands/frame_links.h"
+#include "editor/commands/frame_tree_command.h"
+#include "editor/io/file_helpers.h"
+#include "editor/model/frame_name_rule.h"
+#include "editor/model/messages.h"
+#include "editor/model/names.h"
+#include "editor/session/workspace.h"
 #include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
-#include "messages.h"
-#include "names.h"
-#include "workspace.h"
 
 namespace editor {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "editor/commands/kept_aside.h"
 #include "gamedata/status.h"
-#include "kept_aside.h"
 
 namespace editor {
 

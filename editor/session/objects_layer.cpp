@@ -1,13 +1,13 @@
-#include "objects_layer.h"
+#include "editor/session/objects_layer.h"
 
 #include <algorithm>
 #include <limits>
 
+#include "editor/model/messages.h"
+#include "editor/session/workspace.h"
 #include "gamedata/frame_record.h"
 #include "gamedata/ini_file.h"
-#include "messages.h"
-#include "picture_file.h"
-#include "workspace.h"
+#include "imaging/picture_file.h"
 
 namespace editor {
 

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "frame_description.h"
-#include "frame_edits.h"
+#include "editor/commands/frame_edits.h"
+#include "editor/commands/object_edits.h"
+#include "editor/model/frame_description.h"
 #include "gamedata/scene_objects.h"
 #include "gamedata/status.h"
-#include "object_edits.h"
 
 namespace editor {
 

@@ -1,6 +1,6 @@
-#include "workspace.h"
+#include "editor/session/workspace.h"
 
-#include "project_import.h"
+#include "editor/import/project_import.h"
 
 namespace editor {
 
@@ -158,6 +158,14 @@ void Workspace::OnRestored(const ChangeScope& scope, const Status& status) {
       SelectFrame(*index);
     }
   }
+}
+
+std::optional<EditedFrame> SelectedFrame(const Workspace& workspace) {
+  const auto folder = workspace.selected_frame_folder();
+  if (!folder) {
+    return std::nullopt;
+  }
+  return EditedFrame{*folder, workspace.project().tree().item(workspace.selected_frame()).name};
 }
 
 }  // namespace editor

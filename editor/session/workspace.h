@@ -8,13 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "editor_command.h"
-#include "editor_state.h"
-#include "frame_description.h"
+#include "editor/commands/editor_command.h"
+#include "editor/commands/frame_edits.h"
+#include "editor/model/editor_state.h"
+#include "editor/model/frame_description.h"
+#include "editor/model/installation.h"
+#include "editor/model/project.h"
+#include "editor/model/project_list.h"
 #include "gamedata/scene_objects.h"
-#include "installation.h"
-#include "project.h"
-#include "project_list.h"
 
 namespace editor {
 
@@ -107,5 +108,9 @@ class Workspace : public QObject {
   QUndoStack undo_stack_;
   int merge_generation_ = 0;
 };
+
+// The selected frame of the open project; nothing when none is selected or
+// its name is no folder name.
+std::optional<EditedFrame> SelectedFrame(const Workspace& workspace);
 
 }  // namespace editor

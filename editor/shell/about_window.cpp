@@ -1,4 +1,4 @@
-#include "about_window.h"
+#include "editor/shell/about_window.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "program_icon.h"
-#include "qt_support.h"
-#include "window_helpers.h"
+#include "editor/shell/program_icon.h"
+#include "editor/widgets/window_helpers.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

@@ -1,11 +1,11 @@
-#include "actions_controller.h"
+#include "editor/shell/actions_controller.h"
 
-#include "actions_panel.h"
-#include "frame_actions.h"
-#include "messages.h"
-#include "messenger.h"
-#include "random_list_window.h"
-#include "workspace.h"
+#include "editor/commands/frame_actions.h"
+#include "editor/content/actions_panel.h"
+#include "editor/content/random_list_window.h"
+#include "editor/model/messages.h"
+#include "editor/session/workspace.h"
+#include "editor/widgets/messenger.h"
 
 namespace editor {
 

@@ -1,4 +1,4 @@
-#include "build_exe_window.h"
+#include "editor/shell/build_exe_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "qt_support.h"
-#include "window_helpers.h"
+#include "editor/widgets/window_helpers.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "game_build.h"
+#include "editor/build/game_build.h"
 
 class QLabel;
 class QLineEdit;

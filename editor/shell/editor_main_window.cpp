@@ -1,4 +1,4 @@
-#include "editor_main_window.h"
+#include "editor/shell/editor_main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -12,14 +12,14 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
-#include "actions_panel.h"
-#include "frame_tree_view.h"
-#include "kadr_panel.h"
-#include "objects_panel.h"
-#include "program_icon.h"
-#include "qt_support.h"
-#include "text_panel.h"
-#include "window_helpers.h"
+#include "editor/content/actions_panel.h"
+#include "editor/content/kadr_panel.h"
+#include "editor/content/text_panel.h"
+#include "editor/objects/objects_panel.h"
+#include "editor/shell/frame_tree_view.h"
+#include "editor/shell/program_icon.h"
+#include "editor/widgets/window_helpers.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "editor/model/preferences.h"
+#include "editor/widgets/property_panel.h"
 #include "gamedata/colour.h"
-#include "preferences.h"
-#include "property_panel.h"
 
 class QAction;
 class QLabel;

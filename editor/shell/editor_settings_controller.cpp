@@ -1,4 +1,4 @@
-#include "editor_settings_controller.h"
+#include "editor/shell/editor_settings_controller.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -7,12 +7,12 @@
 
 #include <array>
 
-#include "editor_main_window.h"
-#include "editor_settings_window.h"
-#include "messenger.h"
-#include "preferences.h"
-#include "qt_support.h"
-#include "tool_window.h"
+#include "editor/model/preferences.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/shell/editor_settings_window.h"
+#include "editor/shell/tool_window.h"
+#include "editor/widgets/messenger.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

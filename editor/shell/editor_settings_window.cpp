@@ -1,4 +1,4 @@
-#include "editor_settings_window.h"
+#include "editor/shell/editor_settings_window.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "colour_box.h"
-#include "preferences.h"
-#include "qt_support.h"
+#include "editor/model/preferences.h"
+#include "editor/widgets/colour_box.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

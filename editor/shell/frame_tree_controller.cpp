@@ -1,13 +1,13 @@
-#include "frame_tree_controller.h"
+#include "editor/shell/frame_tree_controller.h"
 
 #include <QAction>
 #include <QPushButton>
 
-#include "dialogs.h"
-#include "editor_main_window.h"
-#include "messages.h"
-#include "messenger.h"
-#include "workspace.h"
+#include "editor/model/messages.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/widgets/dialogs.h"
+#include "editor/widgets/messenger.h"
 
 namespace editor {
 

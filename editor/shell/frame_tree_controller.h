@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "frame_tree_editor.h"
+#include "editor/session/frame_tree_editor.h"
 
 namespace editor {
 

@@ -1,4 +1,4 @@
-#include "frame_tree_view.h"
+#include "editor/shell/frame_tree_view.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "frame_tree_items.h"
+#include "editor/widgets/frame_tree_items.h"
 
 namespace editor {
 

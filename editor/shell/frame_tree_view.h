@@ -2,7 +2,7 @@
 
 #include <QTreeWidget>
 
-#include "frame_tree.h"
+#include "editor/model/frame_tree.h"
 
 namespace editor {
 

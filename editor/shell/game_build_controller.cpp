@@ -1,4 +1,4 @@
-#include "game_build_controller.h"
+#include "editor/shell/game_build_controller.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -7,14 +7,14 @@
 #include <QThread>
 #include <QUrl>
 
-#include "build_exe_window.h"
-#include "dialogs.h"
-#include "editor_main_window.h"
-#include "game_build.h"
-#include "messages.h"
-#include "messenger.h"
-#include "qt_support.h"
-#include "workspace.h"
+#include "editor/build/game_build.h"
+#include "editor/model/messages.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/build_exe_window.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/widgets/dialogs.h"
+#include "editor/widgets/messenger.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

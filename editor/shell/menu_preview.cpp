@@ -1,4 +1,4 @@
-#include "menu_preview.h"
+#include "editor/shell/menu_preview.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "hover_label.h"
-#include "qt_support.h"
+#include "stage/hover_label.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

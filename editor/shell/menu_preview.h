@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "game_menu_stage.h"
-#include "game_settings_edits.h"
+#include "editor/commands/game_settings_edits.h"
+#include "stage/game_menu_stage.h"
 
 namespace editor {
 

@@ -1,14 +1,14 @@
-#include "message_window.h"
+#include "editor/shell/message_window.h"
 
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "dialogs.h"
-#include "message_lines.h"
-#include "qt_support.h"
-#include "window_helpers.h"
+#include "editor/model/message_lines.h"
+#include "editor/widgets/dialogs.h"
+#include "editor/widgets/window_helpers.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

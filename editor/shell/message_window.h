@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "messenger.h"
+#include "editor/widgets/messenger.h"
 
 class QLabel;
 

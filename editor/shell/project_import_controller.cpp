@@ -1,15 +1,15 @@
-#include "project_import_controller.h"
+#include "editor/shell/project_import_controller.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "dialogs.h"
-#include "messages.h"
-#include "project_import_window.h"
-#include "qt_support.h"
-#include "tool_window.h"
-#include "workspace.h"
+#include "editor/model/messages.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/project_import_window.h"
+#include "editor/shell/tool_window.h"
+#include "editor/widgets/dialogs.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "project_import.h"
-#include "project_import_job.h"
+#include "editor/import/project_import.h"
+#include "editor/import/project_import_job.h"
 
 class QAction;
 class QWidget;

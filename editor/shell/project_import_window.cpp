@@ -1,4 +1,4 @@
-#include "project_import_window.h"
+#include "editor/shell/project_import_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,8 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "qt_support.h"
-#include "window_helpers.h"
+#include "editor/widgets/window_helpers.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

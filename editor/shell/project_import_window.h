@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "project_import.h"
+#include "editor/import/project_import.h"
 
 class QListWidget;
 class QLineEdit;

@@ -1,12 +1,12 @@
-#include "project_manager_controller.h"
+#include "editor/shell/project_manager_controller.h"
 
 #include <QAction>
 
-#include "dialogs.h"
-#include "editor_main_window.h"
-#include "messenger.h"
-#include "project_manager_window.h"
-#include "workspace.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/shell/project_manager_window.h"
+#include "editor/widgets/dialogs.h"
+#include "editor/widgets/messenger.h"
 
 namespace editor {
 

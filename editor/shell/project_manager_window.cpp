@@ -1,4 +1,4 @@
-#include "project_manager_window.h"
+#include "editor/shell/project_manager_window.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "project_list.h"
-#include "qt_support.h"
-#include "window_helpers.h"
+#include "editor/model/project_list.h"
+#include "editor/widgets/window_helpers.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

@@ -1,15 +1,15 @@
-#include "project_settings_controller.h"
+#include "editor/shell/project_settings_controller.h"
 
 #include <QAction>
 
-#include "messages.h"
-#include "messenger.h"
-#include "picture_manager_window.h"
-#include "project_settings_window.h"
-#include "qt_support.h"
-#include "sound_file_dialog.h"
-#include "window_helpers.h"
-#include "workspace.h"
+#include "editor/model/messages.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/project_settings_window.h"
+#include "editor/widgets/messenger.h"
+#include "editor/widgets/picture_manager_window.h"
+#include "editor/widgets/sound_file_dialog.h"
+#include "editor/widgets/window_helpers.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

@@ -8,12 +8,12 @@
 #include <functional>
 #include <optional>
 
-#include "audio_slots.h"
-#include "game_settings_edits.h"
+#include "editor/commands/game_settings_edits.h"
+#include "editor/widgets/audio_slots.h"
+#include "editor/widgets/project_view.h"
 #include "gamedata/audio_output.h"
 #include "gamedata/colour.h"
 #include "gamedata/status.h"
-#include "project_view.h"
 
 class QAction;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "project_settings_window.h"
+#include "editor/shell/project_settings_window.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,10 +9,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "colour_box.h"
+#include "editor/shell/menu_preview.h"
+#include "editor/widgets/colour_box.h"
 #include "gamedata/ini_file.h"
-#include "menu_preview.h"
-#include "qt_support.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "game_settings_edits.h"
+#include "editor/commands/game_settings_edits.h"
 #include "gamedata/colour.h"
 #include "gamedata/game_settings.h"
 

@@ -1,4 +1,4 @@
-#include "story_check_window.h"
+#include "editor/shell/story_check_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "qt_support.h"
-#include "window_helpers.h"
-#include "workspace.h"
+#include "editor/session/workspace.h"
+#include "editor/widgets/window_helpers.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

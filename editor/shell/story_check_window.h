@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "story_check.h"
+#include "editor/check/story_check.h"
 
 class QLabel;
 class QListWidget;

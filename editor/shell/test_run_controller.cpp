@@ -1,16 +1,16 @@
-#include "test_run_controller.h"
+#include "editor/shell/test_run_controller.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QProcess>
 
-#include "editor_main_window.h"
-#include "frame_window.h"
+#include "editor/model/messages.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/widgets/frame_window.h"
+#include "editor/widgets/messenger.h"
 #include "gamedata/game_folder.h"
-#include "messages.h"
-#include "messenger.h"
-#include "qt_support.h"
-#include "workspace.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

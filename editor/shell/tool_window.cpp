@@ -1,4 +1,4 @@
-#include "tool_window.h"
+#include "editor/shell/tool_window.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "colour_box.h"
+#include "editor/widgets/colour_box.h"
 
 #include <QPainter>
 #include <QPixmap>
 
-#include "qt_support.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

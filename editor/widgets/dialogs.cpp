@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "editor/widgets/dialogs.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "frame_action_picker.h"
+#include "editor/widgets/frame_action_picker.h"
 
 #include <QComboBox>
 #include <QPainter>

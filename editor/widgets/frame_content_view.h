@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame_description.h"
+#include "editor/model/frame_description.h"
 
 namespace editor {
 

@@ -1,4 +1,4 @@
-#include "frame_tree_items.h"
+#include "editor/widgets/frame_tree_items.h"
 
 #include <QTreeWidget>
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frame_tree.h"
+#include "editor/model/frame_tree.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

@@ -1,4 +1,4 @@
-#include "frame_window.h"
+#include "editor/widgets/frame_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -9,10 +9,10 @@
 
 #include <functional>
 
-#include "frame_stage.h"
-#include "hover_label.h"
-#include "picture_view.h"
-#include "qt_support.h"
+#include "stage/frame_stage.h"
+#include "stage/hover_label.h"
+#include "stage/picture_view.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

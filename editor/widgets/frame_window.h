@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "preferences.h"
+#include "editor/model/preferences.h"
 
 class QAction;
 class QMenu;

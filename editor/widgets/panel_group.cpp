@@ -1,4 +1,4 @@
-#include "panel_group.h"
+#include "editor/widgets/panel_group.h"
 
 #include <QGroupBox>
 

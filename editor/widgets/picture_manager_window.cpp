@@ -1,4 +1,4 @@
-#include "picture_manager_window.h"
+#include "editor/widgets/picture_manager_window.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -15,12 +15,12 @@
 
 #include <string>
 
+#include "editor/widgets/window_helpers.h"
 #include "gamedata/ini_file.h"
-#include "jpeg_writer.h"
-#include "picture_formats.h"
-#include "picture_resampling.h"
-#include "qt_support.h"
-#include "window_helpers.h"
+#include "imaging/jpeg_writer.h"
+#include "imaging/picture_formats.h"
+#include "imaging/picture_resampling.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

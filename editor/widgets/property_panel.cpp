@@ -1,5 +1,5 @@
-#include "property_panel.h"
-#include "window_helpers.h"
+#include "editor/widgets/property_panel.h"
+#include "editor/widgets/window_helpers.h"
 
 #include <QPushButton>
 

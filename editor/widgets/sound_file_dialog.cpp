@@ -1,8 +1,8 @@
-#include "sound_file_dialog.h"
+#include "editor/widgets/sound_file_dialog.h"
 
 #include <QFileDialog>
 
-#include "qt_support.h"
+#include "stage/qt_support.h"
 
 namespace editor {
 

@@ -1,4 +1,4 @@
-#include "window_helpers.h"
+#include "editor/widgets/window_helpers.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "debug_mode.h"
+#include "player/core/debug_mode.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "frame_files.h"
+#include "player/core/frame_files.h"
 
 #include <dirent.h>
 

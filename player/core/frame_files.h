@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "frame_view.h"
 #include "gamedata/frame_record.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/ini_file.h"
+#include "player/core/frame_view.h"
 
 namespace player {
 

@@ -1,14 +1,14 @@
-#include "game_session.h"
+#include "player/core/game_session.h"
 
 #include <algorithm>
 #include <chrono>
 
-#include "audio_slot.h"
 #include "gamedata/file_io.h"
 #include "gamedata/frame_layout.h"
 #include "gamedata/frame_record.h"
 #include "gamedata/ini_file.h"
 #include "gamedata/text_list.h"
+#include "player/core/audio_slot.h"
 
 namespace player {
 

@@ -7,14 +7,14 @@
 #include <random>
 #include <string>
 
-#include "frame_files.h"
-#include "frame_view.h"
 #include "gamedata/audio_output.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/game_settings.h"
 #include "gamedata/scene_objects.h"
 #include "gamedata/variables.h"
-#include "messages.h"
+#include "player/core/frame_files.h"
+#include "player/core/frame_view.h"
+#include "player/core/messages.h"
 
 namespace player {
 

@@ -1,4 +1,4 @@
-#include "menu_pictures.h"
+#include "player/core/menu_pictures.h"
 
 namespace player {
 

@@ -1,4 +1,4 @@
-#include "fitted_screen.h"
+#include "player/ui/fitted_screen.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include <QPainter>
-#include "game_screen.h"
+#include "player/ui/game_screen.h"
 
 namespace player {
 

@@ -1,6 +1,6 @@
-#include "frame_pictures.h"
+#include "player/ui/frame_pictures.h"
 
-#include "frame_stage.h"
+#include "stage/frame_stage.h"
 
 namespace player {
 

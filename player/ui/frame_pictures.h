@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "frame_view.h"
-#include "picture_file.h"
+#include "imaging/picture_file.h"
+#include "player/core/frame_view.h"
 
 namespace player {
 

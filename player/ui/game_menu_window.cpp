@@ -1,14 +1,14 @@
-#include "game_menu_window.h"
+#include "player/ui/game_menu_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "fitted_screen.h"
-#include "game_screen.h"
-#include "hover_label.h"
-#include "picture_file.h"
-#include "qt_support.h"
+#include "imaging/picture_file.h"
+#include "player/ui/fitted_screen.h"
+#include "player/ui/game_screen.h"
+#include "stage/hover_label.h"
+#include "stage/qt_support.h"
 
 namespace player {
 

@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
-#include "game_menu_stage.h"
 #include "gamedata/colour.h"
 #include "gamedata/game_settings.h"
-#include "menu_pictures.h"
+#include "player/core/menu_pictures.h"
+#include "stage/game_menu_stage.h"
 
 class QLabel;
 

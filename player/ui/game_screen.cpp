@@ -1,4 +1,4 @@
-#include "game_screen.h"
+#include "player/ui/game_screen.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

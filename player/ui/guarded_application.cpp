@@ -1,9 +1,9 @@
-#include "guarded_application.h"
+#include "player/ui/guarded_application.h"
 
 #include <new>
 #include <stdexcept>
 
-#include "messages.h"
+#include "player/core/messages.h"
 
 namespace player {
 

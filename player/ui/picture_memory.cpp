@@ -1,4 +1,4 @@
-#include "picture_memory.h"
+#include "player/ui/picture_memory.h"
 
 #include <malloc.h>
 

@@ -1,4 +1,4 @@
-#include "picture_prefetch.h"
+#include "player/ui/picture_prefetch.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "frame_files.h"
+#include "player/core/frame_files.h"
 
 namespace player {
 

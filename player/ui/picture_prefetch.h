@@ -12,9 +12,9 @@
 #include <tuple>
 #include <vector>
 
-#include "frame_pictures.h"
 #include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
+#include "player/ui/frame_pictures.h"
 
 namespace player {
 

@@ -1,11 +1,11 @@
-#include "player_application.h"
+#include "player/ui/player_application.h"
 
 #include <QMessageBox>
 
-#include "game_menu_window.h"
-#include "picture_prefetch.h"
-#include "player_window.h"
-#include "qt_support.h"
+#include "player/ui/game_menu_window.h"
+#include "player/ui/picture_prefetch.h"
+#include "player/ui/player_window.h"
+#include "stage/qt_support.h"
 
 namespace player {
 

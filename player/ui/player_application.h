@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "game_session.h"
 #include "gamedata/audio_output.h"
 #include "gamedata/colour.h"
+#include "player/core/game_session.h"
 
 namespace player {
 

@@ -1,4 +1,4 @@
-#include "player_window.h"
+#include "player/ui/player_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -9,10 +9,10 @@
 
 #include <utility>
 
-#include "fitted_screen.h"
-#include "frame_stage.h"
-#include "game_screen.h"
-#include "qt_support.h"
+#include "player/ui/fitted_screen.h"
+#include "player/ui/game_screen.h"
+#include "stage/frame_stage.h"
+#include "stage/qt_support.h"
 
 namespace player {
 

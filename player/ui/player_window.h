@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "frame_pictures.h"
-#include "frame_view.h"
 #include "gamedata/colour.h"
 #include "gamedata/game_settings.h"
+#include "player/core/frame_view.h"
+#include "player/ui/frame_pictures.h"
 
 class QListWidget;
 

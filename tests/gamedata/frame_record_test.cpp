@@ -4,7 +4,7 @@
 
 #include "gamedata/cp1251.h"
 #include "gamedata/ini_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gamedata {
 namespace {

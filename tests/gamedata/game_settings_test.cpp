@@ -6,7 +6,7 @@
 #include "gamedata/cp1251.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/ini_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gamedata {
 namespace {

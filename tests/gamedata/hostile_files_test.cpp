@@ -15,7 +15,7 @@
 #include "gamedata/game_folder.h"
 #include "gamedata/game_settings.h"
 #include "gamedata/ini_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gamedata {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "gamedata/cp1251.h"
 #include "gamedata/file_io.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gamedata {
 namespace {

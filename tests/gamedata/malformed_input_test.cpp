@@ -8,7 +8,7 @@
 #include "gamedata/game_settings.h"
 #include "gamedata/ini_file.h"
 #include "gamedata/text_list.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gamedata {
 namespace {

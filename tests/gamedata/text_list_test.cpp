@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/cp1251.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace gamedata {
 namespace {

@@ -1,6 +1,6 @@
 // Decoding pictures straight to the screen's format, only as far as they
 // show, and never past the limits that keep a hostile file harmless.
-#include "picture_file.h"
+#include "imaging/picture_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace imaging {
 namespace {

@@ -8,10 +8,10 @@
 #include <array>
 #include <cstdlib>
 
-#include "jpeg_writer.h"
-#include "picture_formats.h"
-#include "picture_resampling.h"
-#include "temp_folder.h"
+#include "imaging/jpeg_writer.h"
+#include "imaging/picture_formats.h"
+#include "imaging/picture_resampling.h"
+#include "tests/support/temp_folder.h"
 
 namespace imaging {
 namespace {

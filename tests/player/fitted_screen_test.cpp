@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fitted_screen.h"
-#include "game_fixture.h"
 #include "gamedata/label_layout.h"
-#include "player_window.h"
+#include "player/ui/fitted_screen.h"
+#include "player/ui/player_window.h"
+#include "tests/player/game_fixture.h"
 
 namespace player {
 namespace {

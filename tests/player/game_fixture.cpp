@@ -1,4 +1,4 @@
-#include "game_fixture.h"
+#include "tests/player/game_fixture.h"
 
 #include "gamedata/game_folder.h"
 

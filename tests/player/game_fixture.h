@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game_session.h"
 #include "gamedata/audio_output.h"
-#include "temp_folder.h"
+#include "player/core/game_session.h"
+#include "tests/support/temp_folder.h"
 
 namespace player_testing {
 

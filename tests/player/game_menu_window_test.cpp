@@ -1,4 +1,4 @@
-#include "game_menu_window.h"
+#include "player/ui/game_menu_window.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "fitted_screen.h"
-#include "hover_label.h"
-#include "picture_view.h"
-#include "temp_folder.h"
+#include "player/ui/fitted_screen.h"
+#include "stage/hover_label.h"
+#include "stage/picture_view.h"
+#include "tests/support/temp_folder.h"
 
 namespace player {
 namespace {

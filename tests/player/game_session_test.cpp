@@ -1,8 +1,8 @@
 // Frame presentation: what each mode changes and what the screen is given.
 #include <gtest/gtest.h>
 
-#include "audio_slot.h"
-#include "game_fixture.h"
+#include "player/core/audio_slot.h"
+#include "tests/player/game_fixture.h"
 
 namespace player {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "audio_slot.h"
-#include "game_fixture.h"
+#include "player/core/audio_slot.h"
+#include "tests/player/game_fixture.h"
 
 namespace player {
 namespace {

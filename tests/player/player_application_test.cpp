@@ -1,6 +1,6 @@
 // The whole player without a screen: the windows, the session and the
 // pictures decoded ahead, driven as the user drives them.
-#include "player_application.h"
+#include "player/ui/player_application.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -9,15 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include "audio_slot.h"
-#include "fitted_screen.h"
-#include "game_fixture.h"
-#include "game_menu_window.h"
-#include "guarded_application.h"
-#include "hover_label.h"
-#include "picture_prefetch.h"
-#include "picture_view.h"
-#include "player_window.h"
+#include "player/core/audio_slot.h"
+#include "player/ui/fitted_screen.h"
+#include "player/ui/game_menu_window.h"
+#include "player/ui/guarded_application.h"
+#include "player/ui/picture_prefetch.h"
+#include "player/ui/player_window.h"
+#include "stage/hover_label.h"
+#include "stage/picture_view.h"
+#include "tests/player/game_fixture.h"
 
 namespace player {
 namespace {

@@ -1,4 +1,4 @@
-#include "player_window.h"
+#include "player/ui/player_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game_fixture.h"
-#include "game_menu_window.h"
-#include "hover_label.h"
-#include "picture_view.h"
+#include "player/ui/game_menu_window.h"
+#include "stage/hover_label.h"
+#include "stage/picture_view.h"
+#include "tests/player/game_fixture.h"
 
 namespace player {
 namespace {

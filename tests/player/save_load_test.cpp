@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "audio_slot.h"
-#include "game_fixture.h"
+#include "player/core/audio_slot.h"
+#include "tests/player/game_fixture.h"
 
 namespace player {
 namespace {

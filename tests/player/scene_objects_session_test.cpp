@@ -1,8 +1,8 @@
 // Scene objects as the session builds them and follows their presses.
 #include <gtest/gtest.h>
 
-#include "audio_slot.h"
-#include "game_fixture.h"
+#include "player/core/audio_slot.h"
+#include "tests/player/game_fixture.h"
 
 namespace player {
 namespace {

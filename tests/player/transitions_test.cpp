@@ -1,8 +1,8 @@
 // Answers, the dialog click, random lists and the hover sound.
 #include <gtest/gtest.h>
 
-#include "audio_slot.h"
-#include "game_fixture.h"
+#include "player/core/audio_slot.h"
+#include "tests/player/game_fixture.h"
 
 namespace player {
 namespace {

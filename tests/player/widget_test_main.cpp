@@ -1,8 +1,8 @@
-#include "guarded_application.h"
+#include "player/ui/guarded_application.h"
 
 #include <gtest/gtest.h>
 
-#include "qt_support.h"
+#include "stage/qt_support.h"
 
 int main(int argc, char* argv[]) {
   // Widgets are tested on a virtual screen of exactly 800 x 600, where the

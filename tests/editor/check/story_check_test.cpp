@@ -1,4 +1,4 @@
-#include "story_check.h"
+#include "editor/check/story_check.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/game_folder.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor_command.h"
+#include "editor/commands/editor_command.h"
 
 #include <QUndoStack>
 
@@ -8,7 +8,7 @@
 
 #include "gamedata/file_io.h"
 #include "gamedata/ini_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace editor {
 namespace {

@@ -1,11 +1,11 @@
-#include "frame_actions.h"
+#include "editor/commands/frame_actions.h"
 
 #include <gtest/gtest.h>
 
+#include "editor/session/workspace.h"
 #include "gamedata/ini_file.h"
-#include "project_test.h"
-#include "undo_check.h"
-#include "workspace.h"
+#include "tests/editor/support/project_test.h"
+#include "tests/editor/support/undo_check.h"
 
 namespace editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "frame_edits.h"
+#include "editor/commands/frame_edits.h"
 
 #include <QUndoStack>
 
@@ -6,12 +6,12 @@
 
 #include <functional>
 
+#include "editor/session/workspace.h"
 #include "gamedata/cp1251.h"
 #include "gamedata/file_io.h"
 #include "gamedata/frame_record.h"
 #include "gamedata/ini_file.h"
-#include "installation_fixture.h"
-#include "workspace.h"
+#include "tests/editor/support/installation_fixture.h"
 
 namespace editor {
 namespace {

@@ -1,16 +1,16 @@
-#include "game_settings_edits.h"
+#include "editor/commands/game_settings_edits.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include "editor/model/project_list.h"
+#include "editor/session/workspace.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/game_settings.h"
 #include "gamedata/ini_file.h"
-#include "installation_fixture.h"
-#include "project_list.h"
-#include "workspace.h"
+#include "tests/editor/support/installation_fixture.h"
 
 namespace editor {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/commands/object_edits.h"
 #include "gamedata/text_list.h"
-#include "object_edits.h"
-#include "objects_fixture.h"
-#include "picture_file.h"
+#include "imaging/picture_file.h"
+#include "tests/editor/support/objects_fixture.h"
 
 namespace editor {
 namespace {

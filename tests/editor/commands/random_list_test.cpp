@@ -1,10 +1,11 @@
-#include "random_list.h"
+#include "editor/model/random_list.h"
+#include "editor/commands/random_list_edits.h"
 
 #include <gtest/gtest.h>
 
-#include "project_test.h"
-#include "undo_check.h"
-#include "workspace.h"
+#include "editor/session/workspace.h"
+#include "tests/editor/support/project_test.h"
+#include "tests/editor/support/undo_check.h"
 
 namespace editor {
 namespace {

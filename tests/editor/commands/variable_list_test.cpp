@@ -1,11 +1,12 @@
-#include "variable_list.h"
+#include "editor/model/variable_list.h"
+#include "editor/commands/variable_edits.h"
 
 #include <gtest/gtest.h>
 
+#include "editor/session/workspace.h"
 #include "gamedata/ini_file.h"
-#include "project_test.h"
-#include "undo_check.h"
-#include "workspace.h"
+#include "tests/editor/support/project_test.h"
+#include "tests/editor/support/undo_check.h"
 
 namespace editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "actions_panel.h"
+#include "editor/content/actions_panel.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "actions_controller.h"
-#include "frame_action_picker.h"
+#include "editor/content/random_list_window.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/actions_controller.h"
+#include "editor/widgets/frame_action_picker.h"
 #include "gamedata/ini_file.h"
-#include "project_test.h"
-#include "random_list_window.h"
-#include "scripted_dialogs.h"
-#include "workspace.h"
+#include "tests/editor/support/project_test.h"
+#include "tests/editor/support/scripted_dialogs.h"
 
 namespace editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "random_list_window.h"
+#include "editor/content/random_list_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "project_test.h"
-#include "scripted_dialogs.h"
-#include "workspace.h"
+#include "editor/session/workspace.h"
+#include "tests/editor/support/project_test.h"
+#include "tests/editor/support/scripted_dialogs.h"
 
 namespace editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "text_editor_window.h"
+#include "editor/content/text_editor_window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,11 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include "editor_app_fixture.h"
-#include "editor_main_window.h"
-#include "spell_checker.h"
-#include "spelling_highlighter.h"
-#include "text_panel.h"
+#include "editor/content/spelling_highlighter.h"
+#include "editor/content/text_panel.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/spelling/spell_checker.h"
+#include "tests/editor/support/editor_app_fixture.h"
 
 namespace editor {
 namespace {

@@ -7,17 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include "colour_box.h"
-#include "editor_app_fixture.h"
-#include "editor_main_window.h"
-#include "frame_stage.h"
-#include "frame_window.h"
+#include "editor/content/kadr_panel.h"
+#include "editor/content/text_panel.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/shell/message_window.h"
+#include "editor/widgets/colour_box.h"
+#include "editor/widgets/frame_window.h"
 #include "gamedata/file_io.h"
-#include "hover_label.h"
-#include "kadr_panel.h"
-#include "message_window.h"
-#include "picture_view.h"
-#include "text_panel.h"
+#include "stage/frame_stage.h"
+#include "stage/hover_label.h"
+#include "stage/picture_view.h"
+#include "tests/editor/support/editor_app_fixture.h"
 
 namespace editor {
 namespace {

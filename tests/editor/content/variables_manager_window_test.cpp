@@ -1,4 +1,4 @@
-#include "variables_manager_window.h"
+#include "editor/content/variables_manager_window.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "project_test.h"
-#include "scripted_dialogs.h"
-#include "workspace.h"
+#include "editor/session/workspace.h"
+#include "tests/editor/support/project_test.h"
+#include "tests/editor/support/scripted_dialogs.h"
 
 namespace editor {
 namespace {

@@ -1,16 +1,16 @@
-#include "project_import.h"
+#include "editor/import/project_import.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
-#include "file_size_limit.h"
+#include "editor/import/project_import_job.h"
+#include "editor/model/project_list.h"
 #include "gamedata/game_folder.h"
-#include "installation_fixture.h"
-#include "project_import_job.h"
-#include "project_list.h"
-#include "tree_snapshot.h"
+#include "tests/editor/support/installation_fixture.h"
+#include "tests/editor/support/tree_snapshot.h"
+#include "tests/support/file_size_limit.h"
 
 namespace editor {
 namespace {

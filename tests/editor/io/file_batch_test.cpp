@@ -1,4 +1,4 @@
-#include "file_batch.h"
+#include "editor/io/file_batch.h"
 
 #include <QLockFile>
 #include <QSysInfo>
@@ -7,9 +7,9 @@
 
 #include <fstream>
 
-#include "file_size_limit.h"
-#include "kept_aside.h"
-#include "temp_folder.h"
+#include "editor/commands/kept_aside.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/temp_folder.h"
 
 namespace editor {
 namespace {

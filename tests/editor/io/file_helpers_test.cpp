@@ -1,4 +1,4 @@
-#include "file_helpers.h"
+#include "editor/io/file_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "gamedata/file_io.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "frame_tree.h"
+#include "editor/model/frame_tree.h"
 
 #include <gtest/gtest.h>
 

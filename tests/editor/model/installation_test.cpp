@@ -1,11 +1,11 @@
-#include "installation.h"
+#include "editor/model/installation.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "installation_fixture.h"
-#include "temp_folder.h"
+#include "tests/editor/support/installation_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace editor {
 namespace {

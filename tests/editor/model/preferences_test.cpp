@@ -1,9 +1,9 @@
-#include "preferences.h"
+#include "editor/model/preferences.h"
 
 #include <gtest/gtest.h>
 
-#include "message_lines.h"
-#include "temp_folder.h"
+#include "editor/model/message_lines.h"
+#include "tests/support/temp_folder.h"
 
 namespace editor {
 namespace {

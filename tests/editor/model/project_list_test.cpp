@@ -1,11 +1,11 @@
-#include "project_list.h"
+#include "editor/model/project_list.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "installation_fixture.h"
-#include "messages.h"
+#include "editor/model/messages.h"
+#include "tests/editor/support/installation_fixture.h"
 
 namespace editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "frame_tree_editor.h"
+#include "editor/session/frame_tree_editor.h"
 
 #include <sys/stat.h>
 
@@ -7,13 +7,13 @@
 #include <functional>
 #include <map>
 
-#include "frame_links.h"
-#include "frame_name_rule.h"
+#include "editor/commands/frame_links.h"
+#include "editor/model/frame_name_rule.h"
+#include "editor/model/messages.h"
+#include "editor/session/workspace.h"
 #include "gamedata/file_io.h"
 #include "gamedata/ini_file.h"
-#include "installation_fixture.h"
-#include "messages.h"
-#include "workspace.h"
+#include "tests/editor/support/installation_fixture.h"
 
 namespace editor {
 namespace {

@@ -1,13 +1,13 @@
-#include "objects_layer.h"
+#include "editor/session/objects_layer.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "editor/model/messages.h"
 #include "gamedata/cp1251.h"
 #include "gamedata/frame_record.h"
-#include "messages.h"
-#include "objects_fixture.h"
+#include "tests/editor/support/objects_fixture.h"
 
 namespace editor {
 namespace {

@@ -1,11 +1,11 @@
-#include "workspace.h"
+#include "editor/session/workspace.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include "gamedata/ini_file.h"
-#include "installation_fixture.h"
+#include "tests/editor/support/installation_fixture.h"
 
 namespace editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor_application.h"
+#include "editor/shell/editor_application.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -11,19 +11,19 @@
 
 #include <gtest/gtest.h>
 
-#include "about_window.h"
-#include "editor_main_window.h"
-#include "frame_stage.h"
-#include "frame_tree_view.h"
-#include "frame_window.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/about_window.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/shell/frame_tree_view.h"
+#include "editor/shell/message_window.h"
+#include "editor/shell/project_manager_window.h"
+#include "editor/widgets/frame_window.h"
+#include "editor/widgets/project_view.h"
 #include "gamedata/ini_file.h"
-#include "hover_label.h"
-#include "installation_fixture.h"
-#include "message_window.h"
-#include "project_manager_window.h"
-#include "project_view.h"
-#include "scripted_dialogs.h"
-#include "workspace.h"
+#include "stage/frame_stage.h"
+#include "stage/hover_label.h"
+#include "tests/editor/support/installation_fixture.h"
+#include "tests/editor/support/scripted_dialogs.h"
 
 namespace editor {
 namespace {

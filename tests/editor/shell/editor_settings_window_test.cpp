@@ -1,4 +1,4 @@
-#include "editor_settings_window.h"
+#include "editor/shell/editor_settings_window.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "colour_box.h"
-#include "editor_main_window.h"
-#include "editor_settings_controller.h"
-#include "frame_tree_view.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/shell/editor_settings_controller.h"
+#include "editor/shell/frame_tree_view.h"
+#include "editor/widgets/colour_box.h"
 #include "gamedata/ini_file.h"
-#include "recording_audio_sink.h"
-#include "scripted_dialogs.h"
-#include "temp_folder.h"
+#include "tests/editor/support/recording_audio_sink.h"
+#include "tests/editor/support/scripted_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 namespace editor {
 namespace {

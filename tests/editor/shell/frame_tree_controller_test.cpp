@@ -1,4 +1,4 @@
-#include "frame_tree_controller.h"
+#include "editor/shell/frame_tree_controller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,19 +13,19 @@
 
 #include <deque>
 
-#include "build_exe_window.h"
-#include "editor_application.h"
-#include "editor_main_window.h"
-#include "frame_tree_view.h"
-#include "frame_window.h"
-#include "game_build_controller.h"
+#include "editor/model/messages.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/build_exe_window.h"
+#include "editor/shell/editor_application.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/shell/frame_tree_view.h"
+#include "editor/shell/game_build_controller.h"
+#include "editor/shell/message_window.h"
+#include "editor/shell/test_run_controller.h"
+#include "editor/widgets/frame_window.h"
 #include "gamedata/ini_file.h"
-#include "installation_fixture.h"
-#include "message_window.h"
-#include "messages.h"
-#include "scripted_dialogs.h"
-#include "test_run_controller.h"
-#include "workspace.h"
+#include "tests/editor/support/installation_fixture.h"
+#include "tests/editor/support/scripted_dialogs.h"
 
 namespace editor {
 namespace {

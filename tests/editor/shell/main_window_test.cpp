@@ -1,4 +1,4 @@
-#include "editor_main_window.h"
+#include "editor/shell/editor_main_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "frame_stage.h"
-#include "frame_tree_view.h"
-#include "frame_window.h"
-#include "hover_label.h"
+#include "editor/shell/frame_tree_view.h"
+#include "editor/widgets/frame_window.h"
+#include "stage/frame_stage.h"
+#include "stage/hover_label.h"
 
 namespace editor {
 namespace {

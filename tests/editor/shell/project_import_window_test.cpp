@@ -1,4 +1,4 @@
-#include "project_import_window.h"
+#include "editor/shell/project_import_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "installation_fixture.h"
-#include "project_import_controller.h"
-#include "project_list.h"
-#include "recording_audio_sink.h"
-#include "scripted_dialogs.h"
-#include "workspace.h"
+#include "editor/model/project_list.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/project_import_controller.h"
+#include "tests/editor/support/installation_fixture.h"
+#include "tests/editor/support/recording_audio_sink.h"
+#include "tests/editor/support/scripted_dialogs.h"
 
 namespace editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "project_manager_window.h"
+#include "editor/shell/project_manager_window.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,12 +10,12 @@
 
 #include <filesystem>
 
-#include "editor_main_window.h"
-#include "installation_fixture.h"
-#include "messages.h"
-#include "project_manager_controller.h"
-#include "scripted_dialogs.h"
-#include "workspace.h"
+#include "editor/model/messages.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/shell/project_manager_controller.h"
+#include "tests/editor/support/installation_fixture.h"
+#include "tests/editor/support/scripted_dialogs.h"
 
 namespace editor {
 namespace {

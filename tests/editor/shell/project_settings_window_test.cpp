@@ -1,4 +1,4 @@
-#include "project_settings_window.h"
+#include "editor/shell/project_settings_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,23 +12,23 @@
 
 #include <gtest/gtest.h>
 
-#include "actions_panel.h"
-#include "colour_box.h"
-#include "editor_application.h"
-#include "editor_main_window.h"
-#include "frame_stage.h"
-#include "frame_window.h"
+#include "editor/content/actions_panel.h"
+#include "editor/model/project_list.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/editor_application.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/shell/menu_preview.h"
+#include "editor/shell/message_window.h"
+#include "editor/shell/project_settings_controller.h"
+#include "editor/widgets/colour_box.h"
+#include "editor/widgets/frame_window.h"
+#include "editor/widgets/picture_manager_window.h"
 #include "gamedata/game_folder.h"
-#include "hover_label.h"
-#include "installation_fixture.h"
-#include "menu_preview.h"
-#include "message_window.h"
-#include "picture_manager_window.h"
-#include "project_list.h"
-#include "project_settings_controller.h"
-#include "recording_audio_sink.h"
-#include "scripted_dialogs.h"
-#include "workspace.h"
+#include "stage/frame_stage.h"
+#include "stage/hover_label.h"
+#include "tests/editor/support/installation_fixture.h"
+#include "tests/editor/support/recording_audio_sink.h"
+#include "tests/editor/support/scripted_dialogs.h"
 
 namespace editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "story_check_window.h"
+#include "editor/shell/story_check_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -9,14 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "actions_panel.h"
-#include "editor_application.h"
-#include "editor_main_window.h"
-#include "frame_action_picker.h"
-#include "installation_fixture.h"
-#include "random_list_window.h"
-#include "variables_manager_window.h"
-#include "workspace.h"
+#include "editor/content/actions_panel.h"
+#include "editor/content/random_list_window.h"
+#include "editor/content/variables_manager_window.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/editor_application.h"
+#include "editor/shell/editor_main_window.h"
+#include "editor/widgets/frame_action_picker.h"
+#include "tests/editor/support/installation_fixture.h"
 
 namespace editor {
 namespace {

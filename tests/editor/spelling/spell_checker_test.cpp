@@ -1,8 +1,8 @@
-#include "spell_checker.h"
+#include "editor/spelling/spell_checker.h"
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace editor {
 namespace {

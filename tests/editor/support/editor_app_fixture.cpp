@@ -1,4 +1,4 @@
-#include "editor_app_fixture.h"
+#include "tests/editor/support/editor_app_fixture.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

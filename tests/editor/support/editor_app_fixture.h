@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "editor_application.h"
+#include "editor/session/workspace.h"
+#include "editor/shell/editor_application.h"
 #include "gamedata/audio_output.h"
-#include "installation_fixture.h"
-#include "recording_audio_sink.h"
-#include "workspace.h"
+#include "tests/editor/support/installation_fixture.h"
+#include "tests/editor/support/recording_audio_sink.h"
 
 class QLineEdit;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "installation_fixture.h"
+#include "tests/editor/support/installation_fixture.h"
 
 #include <QBuffer>
 #include <QColor>

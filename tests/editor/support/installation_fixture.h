@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "installation.h"
-#include "temp_folder.h"
+#include "editor/model/installation.h"
+#include "tests/support/temp_folder.h"
 
 namespace editor_testing {
 

@@ -1,4 +1,4 @@
-#include "objects_fixture.h"
+#include "tests/editor/support/objects_fixture.h"
 
 #include <QString>
 

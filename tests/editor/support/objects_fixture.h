@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "editor/session/objects_layer.h"
+#include "editor/session/workspace.h"
 #include "gamedata/ini_file.h"
 #include "gamedata/scene_objects.h"
-#include "installation_fixture.h"
-#include "objects_layer.h"
-#include "workspace.h"
+#include "tests/editor/support/installation_fixture.h"
 
 namespace editor_testing {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "installation_fixture.h"
-#include "workspace.h"
+#include "editor/session/workspace.h"
+#include "tests/editor/support/installation_fixture.h"
 
 namespace editor_testing {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs.h"
-#include "messenger.h"
+#include "editor/widgets/dialogs.h"
+#include "editor/widgets/messenger.h"
 
 namespace editor_testing {
 

@@ -1,4 +1,4 @@
-#include "tree_snapshot.h"
+#include "tests/editor/support/tree_snapshot.h"
 
 #include "gamedata/file_io.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "editor_command.h"
-#include "file_snapshot.h"
-#include "workspace.h"
+#include "editor/commands/editor_command.h"
+#include "editor/commands/file_snapshot.h"
+#include "editor/session/workspace.h"
 
 namespace editor_testing {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "qt_support.h"
+#include "stage/qt_support.h"
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,4 +1,4 @@
-#include "colour_box.h"
+#include "editor/widgets/colour_box.h"
 
 #include <QSignalSpy>
 

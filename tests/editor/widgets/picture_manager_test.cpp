@@ -1,4 +1,4 @@
-#include "picture_manager_window.h"
+#include "editor/widgets/picture_manager_window.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace editor {
 namespace {
