@@ -99,7 +99,9 @@ class EditorOnDemo {
     AddObjects(frames / "Пролог");
     workspace_ = std::make_unique<editor::Workspace>(editor::Installation(root_));
     app_ = std::make_unique<editor::EditorApplication>(*workspace_, audio_);
-    workspace_->OpenProject(kProject);
+    if (!workspace_->OpenProject(kProject).ok()) {
+      std::abort();
+    }
   }
   ~EditorOnDemo() {
     app_.reset();
@@ -239,7 +241,7 @@ void BM_AtomicReplaceOfTheRecord(benchmark::State& state) {
   const fs::path file = editor::SelectedFrame(editor.workspace())->File("диалог.ini");
   const std::string bytes = *gamedata::ReadFileBytes(file);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(gamedata::WriteFileAtomically(file, bytes));
+    benchmark::DoNotOptimize(gamedata::WriteFileAtomically(file, bytes).ok());
   }
 }
 BENCHMARK(BM_AtomicReplaceOfTheRecord)->Unit(benchmark::kMicrosecond)->Repetitions(5);

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -37,7 +38,7 @@ constexpr int kSubSubframes = 5;
 
 void Write(const fs::path& path, const std::string& utf8) {
   fs::create_directories(path.parent_path());
-  if (gamedata::WriteFileAtomically(path, gamedata::Utf8ToCp1251(utf8))) {
+  if (!gamedata::WriteFileAtomically(path, gamedata::Utf8ToCp1251(utf8)).ok()) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     std::exit(1);
   }
@@ -137,7 +138,9 @@ void BM_OpenLargeProject(benchmark::State& state) {
   Editor editor;
   editor.application.Start();
   for (auto _ : state) {
-    editor.workspace.OpenProject(kProject);
+    if (!editor.workspace.OpenProject(kProject).ok()) {
+      std::abort();
+    }
     // The windows laid out and painted, as the author sees them.
     QApplication::processEvents();
     state.PauseTiming();
@@ -154,7 +157,9 @@ BENCHMARK(BM_OpenLargeProject)->Unit(benchmark::kMillisecond)->Repetitions(5);
 void BM_InsertFrameNearTheTop(benchmark::State& state) {
   Editor editor;
   editor.application.Start();
-  editor.workspace.OpenProject(kProject);
+  if (!editor.workspace.OpenProject(kProject).ok()) {
+    std::abort();
+  }
   editor::FrameTreeEditor tree_editor(editor.workspace);
   for (auto _ : state) {
     state.PauseTiming();

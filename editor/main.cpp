@@ -32,18 +32,19 @@ int main(int argc, char* argv[]) {
       QFileInfo(QCoreApplication::applicationFilePath()).absolutePath().toStdString();
   const std::filesystem::path user_folder =
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-  std::string problem;
-  editor::Workspace workspace(
-      editor::Installation::Locate(executable_folder, user_folder, &problem));
+  const editor::Installation installation =
+      editor::Installation::Locate(executable_folder, user_folder);
+  const gamedata::Status followed = installation.FollowShipped(executable_folder);
+  editor::Workspace workspace(installation);
 
   gamedata::AudioOutput audio;
   editor::EditorApplication editor_app(workspace, audio);
   QObject::connect(&editor_app, &editor::EditorApplication::finished, &app, &QApplication::quit,
                    Qt::QueuedConnection);
   editor_app.Start();
-  if (!problem.empty()) {
+  if (!followed.ok()) {
     QMessageBox::warning(&editor_app.main_window(), QStringLiteral("Конструктор"),
-                         QString::fromStdString(problem));
+                         QString::fromStdString(followed.message()));
   }
   return QApplication::exec();
 }

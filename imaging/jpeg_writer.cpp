@@ -80,14 +80,8 @@ QImage OpaqueRgb(const QImage& picture) {
 
 }  // namespace
 
-std::optional<QByteArray> EncodeJpeg(const QImage& picture, int quality, int smoothing,
-                                     std::string* error) {
-  const auto fail = [error](std::string why) -> std::optional<QByteArray> {
-    if (error != nullptr) {
-      *error = std::move(why);
-    }
-    return std::nullopt;
-  };
+gamedata::Result<QByteArray> EncodeJpeg(const QImage& picture, int quality, int smoothing) {
+  const auto fail = [](std::string why) { return gamedata::Status::Error(std::move(why)); };
   if (picture.isNull()) {
     return fail("no picture");
   }
@@ -100,7 +94,7 @@ std::optional<QByteArray> EncodeJpeg(const QImage& picture, int quality, int smo
   char message[JMSG_LENGTH_MAX] = {};
   const bool done = EncodeRgbRows(rgb, std::clamp(quality, 0, 100), std::clamp(smoothing, 0, 100),
                                   &output, &output_size, message);
-  std::optional<QByteArray> bytes;
+  QByteArray bytes;
   if (done) {
     bytes = QByteArray(reinterpret_cast<const char*>(output), static_cast<qsizetype>(output_size));
   }

@@ -48,14 +48,14 @@ QStringList PictureFileFilters() {
   return entries;
 }
 
-QImage ReadAnyPicture(const std::filesystem::path& path, std::string* error) {
+gamedata::Result<QImage> ReadAnyPicture(const std::filesystem::path& path) {
   // The name's suffix picks the reader first; a file whose suffix lies is
   // still recognised by its content.
   QImageReader reader(QString::fromStdString(path.string()));
   reader.setAutoTransform(true);
   QImage picture = reader.read();
-  if (picture.isNull() && error != nullptr) {
-    *error = reader.errorString().toStdString();
+  if (picture.isNull()) {
+    return gamedata::Status::Error(reader.errorString().toStdString());
   }
   return picture;
 }

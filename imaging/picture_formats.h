@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "gamedata/result.h"
+
 namespace imaging {
 
 // The picture formats that the installed image readers open, as file dialog
@@ -14,8 +16,8 @@ namespace imaging {
 QStringList PictureFileFilters();
 
 // Reads the first picture of a file of any format the readers know, turned
-// upright as its orientation tag says. A null image when the file cannot be
-// read; `error` then holds the reader's reason.
-QImage ReadAnyPicture(const std::filesystem::path& path, std::string* error = nullptr);
+// upright as its orientation tag says; the reader's reason when the file
+// cannot be read.
+gamedata::Result<QImage> ReadAnyPicture(const std::filesystem::path& path);
 
 }  // namespace imaging

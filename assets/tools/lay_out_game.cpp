@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
       continue;
     }
     const auto bytes = gamedata::ReadFileBytes(entry.path());
-    if (!bytes || gamedata::WriteFileAtomically(destination, ToFormatText(*bytes))) {
+    if (!bytes || !gamedata::WriteFileAtomically(destination, ToFormatText(*bytes)).ok()) {
       std::fprintf(stderr, "cannot lay out %s\n", entry.path().c_str());
       return 1;
     }

@@ -59,8 +59,9 @@ bool CopyTree(const fs::path& source, const fs::path& target, Keep keep) {
     }
     fs::create_directories(destination.parent_path());
     const auto bytes = gamedata::ReadFileBytes(entry.path());
-    if (!bytes || gamedata::WriteFileAtomically(
-                      destination, IsText(entry.path()) ? ToFormatText(*bytes) : *bytes)) {
+    if (!bytes || !gamedata::WriteFileAtomically(
+                       destination, IsText(entry.path()) ? ToFormatText(*bytes) : *bytes)
+                       .ok()) {
       std::fprintf(stderr, "cannot lay out %s\n", entry.path().c_str());
       return false;
     }
@@ -265,7 +266,7 @@ int main(int argc, char* argv[]) {
   // The preferences are the author's once they exist.
   const fs::path preferences = target / "Системная" / "настройки.ini";
   bool ok = CopyTree(templates, target, [&](const fs::path& file) { return file == preferences; });
-  ok = ok && gamedata::WriteFileAtomically(target / "Системная" / "0.txt", "") == std::nullopt;
+  ok = ok && gamedata::WriteFileAtomically(target / "Системная" / "0.txt", "").ok();
   ok = ok && CopyExecutable(player, target / "Системная" / "исполнительный.exe");
 
   const fs::path pictures = target / "Изображения";
@@ -286,8 +287,9 @@ int main(int argc, char* argv[]) {
     const fs::path game = target / "Игры" / kDemoProject;
     ok = CopyTree(demo, game, [](const fs::path&) { return true; }) &&
          CopyExecutable(player, game / "Запуск игры.exe") &&
-         gamedata::WriteFileAtomically(
-             list, gamedata::Utf8ToCp1251(std::string(kDemoProject) + "\r\n")) == std::nullopt;
+         gamedata::WriteFileAtomically(list,
+                                       gamedata::Utf8ToCp1251(std::string(kDemoProject) + "\r\n"))
+             .ok();
   }
   fs::create_directories(target / "Игры");
   if (!ok) {

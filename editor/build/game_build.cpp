@@ -337,7 +337,7 @@ fs::path DefaultBuildTarget(const fs::path& home, std::string_view project_name)
   return home / "Текстовые игры" / fs::path(std::string(project_name));
 }
 
-Status ParseBuildTarget(std::string_view typed, const fs::path& home, fs::path* target) {
+gamedata::Result<fs::path> ParseBuildTarget(std::string_view typed, const fs::path& home) {
   std::string text(typed);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
     text.pop_back();
@@ -350,11 +350,11 @@ Status ParseBuildTarget(std::string_view typed, const fs::path& home, fs::path* 
     return Status::Error("Укажите полный путь папки, в которой будет создана игра, например " +
                          DefaultBuildTarget(home, "Игра").string());
   }
-  *target = path.lexically_normal();
-  if (!target->has_filename() && target->has_relative_path()) {
-    *target = target->parent_path();
+  fs::path target = path.lexically_normal();
+  if (!target.has_filename() && target.has_relative_path()) {
+    target = target.parent_path();
   }
-  return Status::Ok();
+  return target;
 }
 
 std::string BuildCancelledMessage(const fs::path& target) {

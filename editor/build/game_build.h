@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "gamedata/result.h"
 #include "gamedata/status.h"
 
 namespace editor {
@@ -37,8 +38,8 @@ std::filesystem::path DefaultBuildTarget(const std::filesystem::path& home,
 
 // The target folder the author typed: a full path, or one that begins with
 // "~" for the home folder. An empty or relative path is refused.
-gamedata::Status ParseBuildTarget(std::string_view typed, const std::filesystem::path& home,
-                                  std::filesystem::path* target);
+gamedata::Result<std::filesystem::path> ParseBuildTarget(std::string_view typed,
+                                                         const std::filesystem::path& home);
 
 // The message of a build that the author stopped.
 std::string BuildCancelledMessage(const std::filesystem::path& target);

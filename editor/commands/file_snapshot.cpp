@@ -40,7 +40,7 @@ Status FileSnapshot::Restore() const {
   if (gamedata::ReadFileBytes(path, gamedata::kWholeFileByteLimit) == bytes) {
     return Status::Ok();
   }
-  if (gamedata::WriteFileAtomically(path, *bytes)) {
+  if (!gamedata::WriteFileAtomically(path, *bytes).ok()) {
     return Status::Error(gamedata::UnableToWriteMessage(path));
   }
   return Status::Ok();

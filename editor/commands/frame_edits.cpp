@@ -41,7 +41,7 @@ Status CopyBytes(const fs::path& source, const fs::path& destination) {
   if (!bytes) {
     return Status::Error("Не удалось прочитать файл " + gamedata::PathForMessage(source));
   }
-  if (gamedata::WriteFileAtomically(destination, *bytes)) {
+  if (!gamedata::WriteFileAtomically(destination, *bytes).ok()) {
     return Status::Error(gamedata::UnableToWriteMessage(destination));
   }
   return Status::Ok();
@@ -164,9 +164,9 @@ std::unique_ptr<FileEditCommand> MakePictureWrite(const fs::path& file, std::str
   return std::make_unique<FileEditCommand>(
       QStringLiteral("Картинка"), std::move(scope), std::vector<fs::path>{file},
       [file, bytes = std::move(bytes)] {
-        return gamedata::WriteFileAtomically(file, bytes)
-                   ? Status::Error(gamedata::UnableToWriteMessage(file))
-                   : Status::Ok();
+        return gamedata::WriteFileAtomically(file, bytes).ok()
+                   ? Status::Ok()
+                   : Status::Error(gamedata::UnableToWriteMessage(file));
       });
 }
 

@@ -72,14 +72,13 @@ LinkFiles ListLinkFiles(const fs::path& folder) {
   return files;
 }
 
-Status ReadLinkFile(const fs::path& path, std::string* bytes) {
+gamedata::Result<std::string> ReadLinkFile(const fs::path& path) {
   auto read = gamedata::ReadFileBytes(path);
   if (!read) {
     return Status::Error(
         FileProblem("Не удалось прочитать файл", path, std::make_error_code(std::errc::io_error)));
   }
-  *bytes = std::move(*read);
-  return Status::Ok();
+  return std::move(*read);
 }
 
 class ActionRewriter {
@@ -180,39 +179,42 @@ bool IndexShift::Clears(std::int32_t action) const {
   return count_ > 0 && action >= at_ && action < at_ + count_ && action < old_size_;
 }
 
-Status RewriteFrameLinks(const std::vector<fs::path>& folders, const IndexShift& shift,
-                         LinkRewrite* rewrite) {
+gamedata::Result<LinkRewrite> RewriteFrameLinks(const std::vector<fs::path>& folders,
+                                                const IndexShift& shift) {
+  LinkRewrite rewrite;
   for (const fs::path& folder : folders) {
     for (const fs::path& record : ListLinkFiles(folder).records) {
-      std::string bytes;
-      if (Status read = ReadLinkFile(record, &bytes); !read.ok()) {
-        return read;
+      gamedata::Result<std::string> bytes = ReadLinkFile(record);
+      if (!bytes) {
+        return bytes.status();
       }
-      gamedata::IniDocument ini = gamedata::IniDocument::Parse(bytes);
-      if (RewriteActions(ini, shift, rewrite->cleared)) {
-        rewrite->changes.push_back({record, std::move(bytes), ini.Serialize()});
+      gamedata::IniDocument ini = gamedata::IniDocument::Parse(*bytes);
+      if (RewriteActions(ini, shift, rewrite.cleared)) {
+        rewrite.changes.push_back({record, std::move(*bytes), ini.Serialize()});
       }
     }
   }
-  return Status::Ok();
+  return rewrite;
 }
 
-Status RenameInRandomLists(const std::vector<fs::path>& folders, std::string_view old_name,
-                           std::string_view new_name, std::vector<FileChange>* changes) {
+gamedata::Result<std::vector<FileChange>> RenameInRandomLists(const std::vector<fs::path>& folders,
+                                                              std::string_view old_name,
+                                                              std::string_view new_name) {
   const std::string old_line = gamedata::Utf8ToCp1251(old_name);
   const std::string new_line = gamedata::Utf8ToCp1251(new_name);
+  std::vector<FileChange> changes;
   for (const fs::path& folder : folders) {
     for (const fs::path& list : ListLinkFiles(folder).random_lists) {
-      std::string bytes;
-      if (Status read = ReadLinkFile(list, &bytes); !read.ok()) {
-        return read;
+      gamedata::Result<std::string> bytes = ReadLinkFile(list);
+      if (!bytes) {
+        return bytes.status();
       }
-      if (auto renamed = RenameLines(bytes, old_line, new_line)) {
-        changes->push_back({list, std::move(bytes), std::move(renamed)});
+      if (auto renamed = RenameLines(*bytes, old_line, new_line)) {
+        changes.push_back({list, std::move(*bytes), std::move(renamed)});
       }
     }
   }
-  return Status::Ok();
+  return changes;
 }
 
 }  // namespace editor

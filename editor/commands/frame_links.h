@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/io/file_batch.h"
-#include "gamedata/status.h"
+#include "gamedata/result.h"
 
 namespace editor {
 
@@ -48,14 +48,14 @@ struct LinkRewrite {
 
 // Reads the frames in `folders` and rewrites their actions with `shift`. A
 // file that exists and cannot be read stops it: its links could not follow.
-gamedata::Status RewriteFrameLinks(const std::vector<std::filesystem::path>& folders,
-                                   const IndexShift& shift, LinkRewrite* rewrite);
+gamedata::Result<LinkRewrite> RewriteFrameLinks(const std::vector<std::filesystem::path>& folders,
+                                                const IndexShift& shift);
 
 // Every line of a random list ("Рандом_*.txt" of answers, dialog and objects)
 // in `folders` that names `old_name` is made to name `new_name`; the other
 // bytes stay as they are.
-gamedata::Status RenameInRandomLists(const std::vector<std::filesystem::path>& folders,
-                                     std::string_view old_name, std::string_view new_name,
-                                     std::vector<FileChange>* changes);
+gamedata::Result<std::vector<FileChange>> RenameInRandomLists(
+    const std::vector<std::filesystem::path>& folders, std::string_view old_name,
+    std::string_view new_name);
 
 }  // namespace editor

@@ -65,23 +65,19 @@ Status FrameTreeCommand::Execute() {
       return stepped;
     }
   }
-  std::vector<FileChange> changes;
-  Status collected = plan_.collect_changes ? plan_.collect_changes(&changes) : Status::Ok();
+  gamedata::Result<std::vector<FileChange>> collected =
+      plan_.collect_changes ? plan_.collect_changes() : std::vector<FileChange>{};
   // The collector may refer to its caller's locals; it has done its work.
   plan_.collect_changes = nullptr;
-  if (collected.ok()) {
-    FileChange list{plan_.frame_list, std::nullopt, plan_.tree.Serialize()};
-    collected = ReadContent(plan_.frame_list, &list.before);
-    changes.push_back(std::move(list));
-  }
-  if (!collected.ok()) {
+  gamedata::Result<std::optional<std::string>> list_before =
+      collected ? ReadContent(plan_.frame_list) : collected.status();
+  if (!list_before) {
     (void)StepsBack(plan_.folders.size());
-    return collected;
+    return list_before.status();
   }
-  std::size_t replaced = 0;
-  if (Status put = PutFiles(ContentsAfter(changes), &replaced); !put.ok()) {
-    changes.resize(replaced);
-    (void)PutFiles(ContentsBefore(changes));
+  std::vector<FileChange> changes = std::move(*collected);
+  changes.push_back({plan_.frame_list, std::move(*list_before), plan_.tree.Serialize()});
+  if (Status put = ApplyChanges(changes); !put.ok()) {
     (void)StepsBack(plan_.folders.size());
     return put;
   }

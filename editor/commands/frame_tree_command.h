@@ -26,7 +26,7 @@ struct FrameTreePlan {
   std::vector<FolderStep> folders;   // in order
   // The files the command changes besides "Кадры.txt", found once the
   // folders are in their new places.
-  std::function<gamedata::Status(std::vector<FileChange>*)> collect_changes;
+  std::function<gamedata::Result<std::vector<FileChange>>()> collect_changes;
   std::string shown_after_undo;  // frame to show after an undo
   std::string shown_after_redo;
   std::vector<std::filesystem::path> kept_places;  // removed when the command goes

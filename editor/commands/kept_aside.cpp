@@ -77,14 +77,13 @@ void KeptAside::RemoveAbandonedSessions() const {
   }
 }
 
-Status KeptAside::NewPlace(fs::path* place) {
+gamedata::Result<fs::path> KeptAside::NewPlace() {
   if (session_.empty()) {
     if (Status opened = OpenSession(); !opened.ok()) {
       return opened;
     }
   }
-  *place = session_ / std::to_string(next_place_++);
-  return Status::Ok();
+  return session_ / std::to_string(next_place_++);
 }
 
 Status MoveFolder(const fs::path& from, const fs::path& to) {

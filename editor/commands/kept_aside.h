@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "gamedata/result.h"
 #include "gamedata/status.h"
 
 namespace editor {
@@ -21,7 +22,7 @@ class KeptAside {
   KeptAside& operator=(const KeptAside&) = delete;
 
   // A fresh place for one folder; it does not exist yet, its parent does.
-  gamedata::Status NewPlace(std::filesystem::path* place);
+  gamedata::Result<std::filesystem::path> NewPlace();
 
  private:
   gamedata::Status OpenSession();

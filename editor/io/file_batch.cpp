@@ -98,16 +98,17 @@ void FlushFileSystems(const std::vector<std::string>& temporaries,
 
 }  // namespace
 
-Status ReadContent(const fs::path& path, std::optional<std::string>* bytes) {
+gamedata::Result<std::optional<std::string>> ReadContent(const fs::path& path) {
   std::error_code error;
   if (!fs::exists(fs::symlink_status(path, error))) {
-    *bytes = std::nullopt;
-    return Status::Ok();
+    return std::optional<std::string>();
   }
-  *bytes = gamedata::ReadFileBytes(path);
-  return *bytes ? Status::Ok()
-                : Status::Error(FileProblem("Не удалось прочитать файл", path,
-                                            std::make_error_code(std::errc::io_error)));
+  std::optional<std::string> bytes = gamedata::ReadFileBytes(path);
+  if (!bytes) {
+    return Status::Error(
+        FileProblem("Не удалось прочитать файл", path, std::make_error_code(std::errc::io_error)));
+  }
+  return bytes;
 }
 
 namespace {
@@ -132,10 +133,11 @@ std::vector<FileContent> ContentsAfter(const std::vector<FileChange>& changes) {
   return Contents(changes, &FileChange::after);
 }
 
-Status PutFiles(const std::vector<FileContent>& files, std::size_t* replaced) {
-  if (replaced != nullptr) {
-    *replaced = 0;
-  }
+namespace {
+
+// PutFiles, telling how many files it replaced when it fails while renaming.
+Status PutCountingFiles(const std::vector<FileContent>& files, std::size_t& replaced) {
+  replaced = 0;
   std::vector<std::string> temporaries(files.size());
   std::vector<dev_t> devices(files.size());
   const auto drop_temporaries = [&](std::size_t from) {
@@ -169,11 +171,27 @@ Status PutFiles(const std::vector<FileContent>& files, std::size_t* replaced) {
                       files[i].path, error));
     }
     temporaries[i].clear();
-    if (replaced != nullptr) {
-      *replaced = i + 1;
-    }
+    replaced = i + 1;
   }
   return Status::Ok();
+}
+
+}  // namespace
+
+Status PutFiles(const std::vector<FileContent>& files) {
+  std::size_t replaced = 0;
+  return PutCountingFiles(files, replaced);
+}
+
+Status ApplyChanges(const std::vector<FileChange>& changes) {
+  std::size_t replaced = 0;
+  Status put = PutCountingFiles(ContentsAfter(changes), replaced);
+  if (!put.ok() && replaced > 0) {
+    const std::vector<FileChange> done(changes.begin(),
+                                       changes.begin() + static_cast<std::ptrdiff_t>(replaced));
+    (void)PutFiles(ContentsBefore(done));
+  }
+  return put;
 }
 
 }  // namespace editor

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedata/result.h"
 #include "gamedata/status.h"
 
 namespace editor {
@@ -26,7 +27,7 @@ struct FileChange {
 // What a file holds now, before an edit replaces it: its bytes, or nothing
 // when there is no such file. A file that exists and cannot be read is an
 // error, since the edit could not be undone.
-gamedata::Status ReadContent(const std::filesystem::path& path, std::optional<std::string>* bytes);
+gamedata::Result<std::optional<std::string>> ReadContent(const std::filesystem::path& path);
 
 // The contents that undo or redo one set of changes: every file's `before`
 // or every file's `after`.
@@ -39,8 +40,13 @@ std::vector<FileContent> ContentsAfter(const std::vector<FileChange>& changes);
 // and the new contents are flushed to disk once for the set, before the first
 // rename, instead of file by file. Nothing is replaced until every temporary
 // file is written, so a failure then (a full disk, a read-only folder)
-// changes nothing. A failure while renaming leaves the first `*replaced`
-// files in their new state.
-gamedata::Status PutFiles(const std::vector<FileContent>& files, std::size_t* replaced = nullptr);
+// changes nothing. A failure while renaming leaves the files renamed so far
+// in their new state.
+gamedata::Status PutFiles(const std::vector<FileContent>& files);
+
+// Puts every change's `after` in place as PutFiles does; when a rename fails
+// half way, the files already replaced get their `before` back, so that the
+// set is left as it was.
+gamedata::Status ApplyChanges(const std::vector<FileChange>& changes);
 
 }  // namespace editor

@@ -16,9 +16,9 @@ std::string FileProblem(std::string_view what, const fs::path& path, const std::
 }
 
 Status WriteWholeFile(const fs::path& path, std::string_view bytes) {
-  if (const auto reason = gamedata::WriteFileAtomically(path, bytes)) {
+  if (const Status written = gamedata::WriteFileAtomically(path, bytes); !written.ok()) {
     return Status::Error("Не удалось записать файл \"" + gamedata::PathForMessage(path) +
-                         "\": " + *reason);
+                         "\": " + written.message());
   }
   return Status::Ok();
 }

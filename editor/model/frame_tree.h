@@ -88,9 +88,11 @@ class FrameTree {
   std::vector<FrameTreeItem> items_;
 };
 
+// A list is read as far as it can be: the tree holds what was read, and
+// `stopped` says why the reading ended early (Ok when the whole list was read).
 struct FrameTree::ReadResult {
   FrameTree tree;
-  std::string problem;  // empty when the whole list was read
+  gamedata::Status stopped = gamedata::Status::Ok();
 };
 
 }  // namespace editor

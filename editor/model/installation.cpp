@@ -5,6 +5,7 @@
 
 #include "editor/io/file_helpers.h"
 #include "editor/model/names.h"
+#include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
 
 namespace editor {
@@ -66,29 +67,29 @@ bool FolderIsWritable(const fs::path& folder) {
   return true;
 }
 
-Installation Installation::Locate(const fs::path& executable_folder, const fs::path& user_folder,
-                                  std::string* problem) {
-  return Locate(executable_folder, user_folder, FolderIsWritable(executable_folder), problem);
+Installation Installation::Locate(const fs::path& executable_folder, const fs::path& user_folder) {
+  return Locate(executable_folder, user_folder, FolderIsWritable(executable_folder));
 }
 
 Installation Installation::Locate(const fs::path& executable_folder, const fs::path& user_folder,
-                                  bool executable_folder_writable, std::string* problem) {
-  if (executable_folder_writable) {
-    return Installation(executable_folder);
-  }
-  const Installation user(user_folder);
+                                  bool executable_folder_writable) {
+  return Installation(executable_folder_writable ? executable_folder : user_folder);
+}
+
+gamedata::Status Installation::FollowShipped(const fs::path& shipped_folder) const {
   std::error_code error;
-  fs::create_directories(user_folder, error);
-  const bool first_start = !fs::exists(user.project_list(), error);
-  if (first_start) {
-    const gamedata::Status copied = CopyFolderContents(executable_folder, user_folder);
-    if (!copied.ok() && problem != nullptr) {
-      *problem = copied.message();
-    }
-  } else if (!RefreshTemplates(executable_folder, user_folder) && problem != nullptr) {
-    *problem = "Не удалось обновить шаблоны в папке " + user_folder.string();
+  if (fs::equivalent(root_, shipped_folder, error)) {
+    return gamedata::Status::Ok();
   }
-  return user;
+  fs::create_directories(root_, error);
+  if (!fs::exists(project_list(), error)) {
+    return CopyFolderContents(shipped_folder, root_);
+  }
+  if (!RefreshTemplates(shipped_folder, root_)) {
+    return gamedata::Status::Error("Не удалось обновить шаблоны в папке " +
+                                   gamedata::PathForMessage(root_));
+  }
+  return gamedata::Status::Ok();
 }
 
 fs::path Installation::Path(std::string_view format_path) const {

@@ -47,15 +47,19 @@ class Installation {
   explicit Installation(std::filesystem::path root) : root_(std::move(root)) {}
 
   // The installation beside the executable when that folder can be written;
-  // otherwise the user's own copy in `user_folder`, made from the
-  // installation at the first start, whose templates follow the
-  // installation's at every start (projects, list and preferences stay).
+  // otherwise the user's own copy in `user_folder` (see FollowShipped).
   static Installation Locate(const std::filesystem::path& executable_folder,
-                             const std::filesystem::path& user_folder, std::string* problem);
+                             const std::filesystem::path& user_folder);
   // The same, told whether the executable's folder can be written.
   static Installation Locate(const std::filesystem::path& executable_folder,
                              const std::filesystem::path& user_folder,
-                             bool executable_folder_writable, std::string* problem);
+                             bool executable_folder_writable);
+
+  // A user's own copy follows the installation shipped in `shipped_folder`:
+  // made from it at the first start, its templates refreshed at every later
+  // start (projects, list and preferences stay). An installation used in
+  // place has nothing to follow.
+  gamedata::Status FollowShipped(const std::filesystem::path& shipped_folder) const;
 
   const std::filesystem::path& root() const { return root_; }
 

@@ -8,18 +8,15 @@ namespace editor {
 namespace fs = std::filesystem;
 namespace names = gamedata::names;
 
-Project::OpenResult Project::Open(const Installation& installation, const std::string& name) {
-  OpenResult result;
+gamedata::Result<Project> Project::Open(const Installation& installation, const std::string& name) {
   const auto folder = installation.GameFolder(name);
   if (!folder) {
-    result.problem = "Имя проекта «" + name + "» не может быть именем папки.";
-    return result;
+    return gamedata::Status::Error("Имя проекта «" + name + "» не может быть именем папки.");
   }
   Project project(name, *folder);
-  result.problem = project.ReloadTree();
+  project.ReloadTree();
   project.ReloadSettings();
-  result.project = std::move(project);
-  return result;
+  return project;
 }
 
 fs::path Project::Path(std::string_view format_path) const {
@@ -31,10 +28,10 @@ fs::path Project::frame_list_path() const {
   return Path(names::kFrameList);
 }
 
-std::string Project::ReloadTree() {
+void Project::ReloadTree() {
   FrameTree::ReadResult read = FrameTree::Load(frame_list_path());
   tree_ = std::move(read.tree);
-  return read.problem;
+  tree_reading_ = std::move(read.stopped);
 }
 
 void Project::ReloadSettings() {

@@ -8,6 +8,7 @@
 #include "editor/model/frame_tree.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/game_settings.h"
+#include "gamedata/result.h"
 
 namespace editor {
 
@@ -17,11 +18,10 @@ class Installation;
 // that the editor shows.
 class Project {
  public:
-  struct OpenResult;
-
-  // Opening never fails as a whole: a missing frame list is an empty tree, a
-  // list that cannot be read to its end keeps what was read and says so.
-  static OpenResult Open(const Installation& installation, const std::string& name);
+  // Fails only for a name that is no folder name. A missing frame list is an
+  // empty tree; a list that cannot be read to its end keeps what was read,
+  // and tree_reading() says why.
+  static gamedata::Result<Project> Open(const Installation& installation, const std::string& name);
 
   Project(std::string name, std::filesystem::path folder)
       : name_(std::move(name)), folder_(std::move(folder)) {}
@@ -35,8 +35,11 @@ class Project {
 
   FrameTree& tree() { return tree_; }
   const FrameTree& tree() const { return tree_; }
-  // Reads "Кадры.txt" again, as after an undo; returns the reading problem.
-  std::string ReloadTree();
+  // Reads "Кадры.txt" again, as after an undo.
+  void ReloadTree();
+  // Why the last reading of "Кадры.txt" ended before the list's end; Ok when
+  // it was read whole.
+  const gamedata::Status& tree_reading() const { return tree_reading_; }
 
   const gamedata::GameSettings& settings() const { return settings_; }
   void ReloadSettings();
@@ -54,12 +57,8 @@ class Project {
   std::string name_;
   std::filesystem::path folder_;
   FrameTree tree_;
+  gamedata::Status tree_reading_ = gamedata::Status::Ok();
   gamedata::GameSettings settings_;
-};
-
-struct Project::OpenResult {
-  std::optional<Project> project;  // nothing when the name leads nowhere
-  std::string problem;             // what went wrong while reading, or empty
 };
 
 }  // namespace editor

@@ -178,7 +178,7 @@ void SceneObjectEditing::CreateTextObject() {
   const std::optional<QString> answer =
       dialogs_.AskText(&frame_window_, kTextTitle, kTextPrompt, proposal);
   const QString text = answer ? StorableText(*answer) : proposal;
-  if (Done(layer_->CreateText(stage::ToUtf8(text)))) {
+  if (Done(layer_->CreateText(stage::ToUtf8(text)).status())) {
     ShowObjects();
   }
 }
@@ -187,10 +187,10 @@ void SceneObjectEditing::CreatePictureObject() {
   if (!RequireRoom()) {
     return;
   }
-  ObjectRef created;
-  if (Done(layer_->CreatePicture(&created))) {
+  const gamedata::Result<ObjectRef> created = layer_->CreatePicture();
+  if (Done(created.status())) {
     ShowObjects();
-    OpenPictureManager(created.number);
+    OpenPictureManager(created->number);
   }
 }
 

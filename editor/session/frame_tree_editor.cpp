@@ -122,19 +122,20 @@ Status FrameTreeEditor::Insert(int place_index, int place_depth, const std::stri
       return Status::Error(FileProblem("Не удалось создать папку", needed,
                                        std::make_error_code(std::errc::file_exists)));
     }
-    fs::path place;
-    if (Status kept = kept_aside_.NewPlace(&place); !kept.ok()) {
-      return kept;
+    const gamedata::Result<fs::path> place = kept_aside_.NewPlace();
+    if (!place) {
+      return place.status();
     }
-    plan.folders.push_back({place, needed, true});
-    plan.kept_places.push_back(place);
+    plan.folders.push_back({*place, needed, true});
+    plan.kept_places.push_back(*place);
   }
 
   const Installation& installation = workspace_.installation();
   const std::vector<fs::path> linked = FrameFolders(project, tree);
   const IndexShift shift = IndexShift::Insertion(place_index, tree.size());
   plan.collect_changes = [&installation, linked, shift,
-                          folder = *folder](std::vector<FileChange>* changes) {
+                          folder = *folder]() -> gamedata::Result<std::vector<FileChange>> {
+    std::vector<FileChange> changes;
     for (const TemplateCopy& copy : kFrameFiles) {
       const fs::path source = installation.Path(copy.source);
       auto bytes = gamedata::ReadFileBytes(source);
@@ -143,25 +144,27 @@ Status FrameTreeEditor::Insert(int place_index, int place_depth, const std::stri
             FileProblem("Не удалось прочитать шаблон кадра", source,
                         std::make_error_code(std::errc::no_such_file_or_directory)));
       }
-      FileChange change{gamedata::FindEntry(folder, copy.destination), std::nullopt,
-                        std::move(bytes)};
-      if (Status read = ReadContent(change.path, &change.before); !read.ok()) {
-        return read;
+      const fs::path path = gamedata::FindEntry(folder, copy.destination);
+      gamedata::Result<std::optional<std::string>> before = ReadContent(path);
+      if (!before) {
+        return before.status();
       }
-      changes->push_back(std::move(change));
+      changes.push_back({path, std::move(*before), std::move(bytes)});
     }
-    LinkRewrite rewrite;
-    Status rewritten = RewriteFrameLinks(linked, shift, &rewrite);
-    for (FileChange& change : rewrite.changes) {
-      changes->push_back(std::move(change));
+    gamedata::Result<LinkRewrite> rewrite = RewriteFrameLinks(linked, shift);
+    if (!rewrite) {
+      return rewrite.status();
     }
-    return rewritten;
+    for (FileChange& change : rewrite->changes) {
+      changes.push_back(std::move(change));
+    }
+    return changes;
   };
 
   return Commit(text.arg(QString::fromStdString(name)), std::move(plan), place_index);
 }
 
-Status FrameTreeEditor::DeleteSelected(int* cleared) {
+gamedata::Result<int> FrameTreeEditor::DeleteSelected() {
   if (!workspace_.has_project()) {
     return Status::Ok();
   }
@@ -190,23 +193,25 @@ Status FrameTreeEditor::DeleteSelected(int* cleared) {
     if (!folder || plan.tree.Find(name) || !moved.insert(name).second || !IsFolder(*folder)) {
       continue;
     }
-    fs::path place;
-    if (Status kept = kept_aside_.NewPlace(&place); !kept.ok()) {
-      return kept;
+    const gamedata::Result<fs::path> place = kept_aside_.NewPlace();
+    if (!place) {
+      return place.status();
     }
-    plan.folders.push_back({*folder, place, false});
-    plan.kept_places.push_back(place);
+    plan.folders.push_back({*folder, *place, false});
+    plan.kept_places.push_back(*place);
   }
 
   int cleared_links = 0;
   const std::vector<fs::path> linked = FrameFolders(project, plan.tree);
   const IndexShift shift = IndexShift::Removal(selected, end - selected, tree.size());
-  plan.collect_changes = [&cleared_links, linked, shift](std::vector<FileChange>* changes) {
-    LinkRewrite rewrite;
-    Status rewritten = RewriteFrameLinks(linked, shift, &rewrite);
-    cleared_links = rewrite.cleared;
-    *changes = std::move(rewrite.changes);
-    return rewritten;
+  plan.collect_changes = [&cleared_links, linked,
+                          shift]() -> gamedata::Result<std::vector<FileChange>> {
+    gamedata::Result<LinkRewrite> rewrite = RewriteFrameLinks(linked, shift);
+    if (!rewrite) {
+      return rewrite.status();
+    }
+    cleared_links = rewrite->cleared;
+    return std::move(rewrite->changes);
   };
 
   const QString text =
@@ -214,10 +219,7 @@ Status FrameTreeEditor::DeleteSelected(int* cleared) {
   if (Status done = Commit(text, std::move(plan), select_after); !done.ok()) {
     return done;
   }
-  if (cleared != nullptr) {
-    *cleared = cleared_links;
-  }
-  return Status::Ok();
+  return cleared_links;
 }
 
 Status FrameTreeEditor::RenameSelected(const std::string& name) {
@@ -247,8 +249,8 @@ Status FrameTreeEditor::RenameSelected(const std::string& name) {
     plan.folders.push_back({*old_folder, *new_folder, false});
   }
   const std::vector<fs::path> linked = FrameFolders(project, plan.tree);
-  plan.collect_changes = [linked, old_name, name](std::vector<FileChange>* changes) {
-    return RenameInRandomLists(linked, old_name, name, changes);
+  plan.collect_changes = [linked, old_name, name] {
+    return RenameInRandomLists(linked, old_name, name);
   };
 
   const QString text = QStringLiteral("Переименование кадра «%1» в «%2»")

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/commands/kept_aside.h"
+#include "gamedata/result.h"
 #include "gamedata/status.h"
 
 namespace editor {
@@ -24,9 +25,9 @@ class FrameTreeEditor {
   gamedata::Status NewFrame(const std::string& name);
   // The last child of the selected frame.
   gamedata::Status NewSubframe(const std::string& name);
-  // The selected frame with its subframes; `cleared` counts the links of the
+  // The selected frame with its subframes; gives the number of links of the
   // other frames that led to them and now lead nowhere.
-  gamedata::Status DeleteSelected(int* cleared = nullptr);
+  gamedata::Result<int> DeleteSelected();
   gamedata::Status RenameSelected(const std::string& name);
 
  private:

@@ -13,6 +13,7 @@ namespace editor {
 
 namespace keys = gamedata::object_keys;
 using gamedata::ObjectKind;
+using gamedata::Result;
 using gamedata::SceneObject;
 using gamedata::Status;
 
@@ -173,7 +174,7 @@ Status ObjectsLayer::CheckRoom() const {
   return Status::Ok();
 }
 
-Status ObjectsLayer::Create(SceneObject object, ObjectRef* created) {
+Result<ObjectRef> ObjectsLayer::Create(SceneObject object) {
   if (Status room = CheckRoom(); !room.ok()) {
     return room;
   }
@@ -184,14 +185,11 @@ Status ObjectsLayer::Create(SceneObject object, ObjectRef* created) {
   if (Status done = Run(MakeObjectCreation(*frame_, object, object.number + 1)); !done.ok()) {
     return done;
   }
-  if (created != nullptr) {
-    *created = ObjectRef{object.kind, object.number};
-  }
   Resync([](const ObjectRef& ref) { return ref; });
-  return Status::Ok();
+  return ObjectRef{object.kind, object.number};
 }
 
-Status ObjectsLayer::CreateText(const std::string& text, ObjectRef* created) {
+Result<ObjectRef> ObjectsLayer::CreateText(const std::string& text) {
   SceneObject object;
   object.kind = ObjectKind::kText;
   object.x = kTextLeft;
@@ -201,17 +199,17 @@ Status ObjectsLayer::CreateText(const std::string& text, ObjectRef* created) {
   // author chose.
   object.font = gamedata::ObjectFont();
   Fit(object);
-  return Create(std::move(object), created);
+  return Create(std::move(object));
 }
 
-Status ObjectsLayer::CreatePicture(ObjectRef* created) {
+Result<ObjectRef> ObjectsLayer::CreatePicture() {
   SceneObject object;
   object.kind = ObjectKind::kImage;
   object.x = kPictureLeft;
   object.y = kPictureTop;
   object.width = kPictureSide;
   object.height = kPictureSide;
-  return Create(std::move(object), created);
+  return Create(std::move(object));
 }
 
 Status ObjectsLayer::Select(int index) {

@@ -12,6 +12,7 @@
 #include "editor/commands/frame_edits.h"
 #include "editor/commands/object_edits.h"
 #include "editor/model/frame_description.h"
+#include "gamedata/result.h"
 #include "gamedata/scene_objects.h"
 #include "gamedata/status.h"
 
@@ -67,8 +68,8 @@ class ObjectsLayer {
   // `CreateImageObject`. A frame holds at most 100 objects: the 101st is
   // refused with a message. The new object is not selected; `created` tells
   // which it is.
-  gamedata::Status CreateText(const std::string& text, ObjectRef* created = nullptr);
-  gamedata::Status CreatePicture(ObjectRef* created = nullptr);
+  gamedata::Result<ObjectRef> CreateText(const std::string& text);
+  gamedata::Result<ObjectRef> CreatePicture();
 
   // `SelectObject`: selects the object and writes what pressing it writes.
   gamedata::Status Select(int index);
@@ -117,7 +118,7 @@ class ObjectsLayer {
   // size and picture as shown; a new one is read whole.
   void Resync(const std::function<ObjectRef(const ObjectRef&)>& former);
   void Fit(gamedata::SceneObject& object) const;
-  gamedata::Status Create(gamedata::SceneObject object, ObjectRef* created);
+  gamedata::Result<ObjectRef> Create(gamedata::SceneObject object);
   gamedata::Status EditSelected(const QString& caption, std::string_view key, std::int32_t value);
 
   Workspace& workspace_;

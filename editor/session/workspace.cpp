@@ -50,19 +50,19 @@ void Workspace::MoveProject(int from, int to) {
   }
 }
 
-std::string Workspace::OpenProject(const std::string& name) {
-  Project::OpenResult opened = Project::Open(installation_, name);
-  if (!opened.project) {
-    return opened.problem;
+gamedata::Status Workspace::OpenProject(const std::string& name) {
+  gamedata::Result<Project> opened = Project::Open(installation_, name);
+  if (!opened) {
+    return opened.status();
   }
   // Edits of one project are not undone in another.
   undo_stack_.clear();
-  project_ = std::move(opened.project);
+  project_ = std::move(*opened);
   state_.open_project_name = name;
   state_.selected_frame = -1;
   state_.selected_frame_path.clear();
   emit projectOpened();
-  return opened.problem;
+  return gamedata::Status::Ok();
 }
 
 void Workspace::CloseProject() {

@@ -47,8 +47,9 @@ class Workspace : public QObject {
   gamedata::Status AddImportedProject(const std::string& name);
 
   // `OpenProject`: opens a listed project in place of the open one, selecting
-  // nothing; returns what went wrong while reading it (empty when nothing).
-  std::string OpenProject(const std::string& name);
+  // nothing. What could not be read of an opened project is told by
+  // project().tree_reading().
+  gamedata::Status OpenProject(const std::string& name);
   // `CloseProject`.
   void CloseProject();
   bool has_project() const { return project_.has_value(); }

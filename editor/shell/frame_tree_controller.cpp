@@ -106,11 +106,10 @@ void FrameTreeController::DeleteFrame() {
   if (!dialogs_.Confirm(&main_window_, QStringLiteral("Удалить кадр:\n") + name)) {
     return;
   }
-  int cleared = 0;
-  const Status deleted = editor_.DeleteSelected(&cleared);
-  Tell(deleted);
-  if (deleted.ok() && cleared > 0) {
-    messenger_.ShowMessage(LinksClearedMessage(cleared));
+  const gamedata::Result<int> cleared = editor_.DeleteSelected();
+  Tell(cleared.status());
+  if (cleared.ok() && *cleared > 0) {
+    messenger_.ShowMessage(LinksClearedMessage(*cleared));
   }
   if (workspace_.project().tree().empty()) {
     clear_preview_();

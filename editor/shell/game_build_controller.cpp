@@ -72,12 +72,13 @@ void GameBuildController::BuildGame(const QString& typed_target) {
   if (running() || !workspace_.has_project()) {
     return;
   }
-  fs::path target;
-  if (Status parsed = ParseBuildTarget(typed_target.toStdString(), HomeFolder(), &target);
-      !parsed.ok()) {
+  const gamedata::Result<fs::path> parsed =
+      ParseBuildTarget(typed_target.toStdString(), HomeFolder());
+  if (!parsed) {
     dialogs_.Inform(&window_, QString::fromStdString(parsed.message()));
     return;
   }
+  const fs::path& target = *parsed;
   const Installation& installation = workspace_.installation();
   BuildSource source;
   source.game_folder = workspace_.project().folder();

@@ -59,8 +59,10 @@ void ProjectManagerController::OpenProject(int row) {
   if (!dialogs_.Confirm(&window_, question)) {
     return;
   }
-  if (const std::string problem = workspace_.OpenProject(name); !problem.empty()) {
-    messenger_.ShowMessage(problem);
+  if (const gamedata::Status opened = workspace_.OpenProject(name); !opened.ok()) {
+    messenger_.ShowMessage(opened.message());
+  } else if (const gamedata::Status& read = workspace_.project().tree_reading(); !read.ok()) {
+    messenger_.ShowMessage(read.message());
   }
 }
 

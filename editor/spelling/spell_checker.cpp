@@ -117,9 +117,9 @@ Status SpellChecker::AddWord(const QString& word) {
   QStringList words = own_words_;
   words << trimmed;
   const QByteArray bytes = (words.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-  if (gamedata::WriteFileAtomically(
-          user_words_,
-          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+  if (!gamedata::WriteFileAtomically(
+           user_words_, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+           .ok()) {
     return Status::Error(gamedata::UnableToWriteMessage(user_words_));
   }
   own_words_ = words;

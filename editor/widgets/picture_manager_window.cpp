@@ -185,14 +185,13 @@ void PictureManagerWindow::ChooseSourceFile() {
 }
 
 bool PictureManagerWindow::OpenSource(const std::filesystem::path& file) {
-  std::string reason;
-  QImage picture = imaging::ReadAnyPicture(file, &reason);
-  if (picture.isNull()) {
+  gamedata::Result<QImage> picture = imaging::ReadAnyPicture(file);
+  if (!picture) {
     emit problem(QStringLiteral("Не удалось открыть картинку «%1»: %2")
-                     .arg(stage::ToQString(file), QString::fromStdString(reason)));
+                     .arg(stage::ToQString(file), QString::fromStdString(picture.message())));
     return false;
   }
-  source_ = std::move(picture);
+  source_ = std::move(*picture);
   source_file_ = file;
   last_folder_ = stage::ToQString(file.parent_path());
   source_view_->SetPicture(source_);
@@ -235,13 +234,14 @@ bool PictureManagerWindow::Apply() {
   const imaging::ResizeMode mode = Mode();
   if (mode == imaging::ResizeMode::kKeep) {
     // The file as it is now, unchanged.
-    std::string reason;
-    result = imaging::ReadAnyPicture(source_file_, &reason);
-    if (result.isNull()) {
-      emit problem(QStringLiteral("Не удалось открыть картинку «%1»: %2")
-                       .arg(stage::ToQString(source_file_), QString::fromStdString(reason)));
+    gamedata::Result<QImage> read = imaging::ReadAnyPicture(source_file_);
+    if (!read) {
+      emit problem(
+          QStringLiteral("Не удалось открыть картинку «%1»: %2")
+              .arg(stage::ToQString(source_file_), QString::fromStdString(read.message())));
       return false;
     }
+    result = std::move(*read);
   } else {
     const QSize size = imaging::ResampledSize(source_.size(), *x, *y, mode);
     result = imaging::Resample(source_, size, transparent_->isChecked());
@@ -277,11 +277,10 @@ bool PictureManagerWindow::Choose() {
     emit problem(QStringLiteral("Сначала откройте картинку и нажмите «Применить»."));
     return false;
   }
-  std::string reason;
-  const auto jpeg = imaging::EncodeJpeg(result_, settings->first, settings->second, &reason);
+  const auto jpeg = imaging::EncodeJpeg(result_, settings->first, settings->second);
   if (!jpeg) {
-    emit problem(
-        QStringLiteral("Не удалось сжать картинку в JPEG: %1").arg(QString::fromStdString(reason)));
+    emit problem(QStringLiteral("Не удалось сжать картинку в JPEG: %1")
+                     .arg(QString::fromStdString(jpeg.message())));
     return false;
   }
   hide();

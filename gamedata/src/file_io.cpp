@@ -121,24 +121,23 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
   }
 }
 
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
-                                               std::string_view bytes) {
+Status WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   mode_t mode = 0644;
   struct stat existing {};
   // The entry itself, not what a link points to: the rename below replaces a
   // link, so the link's target is neither written nor asked for permission.
   if (::lstat(path.c_str(), &existing) == 0) {
     if (S_ISDIR(existing.st_mode)) {
-      return SystemReason(EISDIR);
+      return Status::Error(SystemReason(EISDIR));
     }
     if (S_ISREG(existing.st_mode)) {
       // A file without write permission is read-only for everyone, the
       // administrator included, as the desktop's read-only attribute is.
       if ((existing.st_mode & 0222) == 0) {
-        return SystemReason(EACCES);
+        return Status::Error(SystemReason(EACCES));
       }
       if (::access(path.c_str(), W_OK) != 0) {
-        return SystemReason(errno);
+        return Status::Error(SystemReason(errno));
       }
       mode = existing.st_mode & 07777;
     }
@@ -148,12 +147,12 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
                           std::string(kTemporarySuffix.substr(1));
   FileDescriptor fd(::mkstemp(temp_name.data()));
   if (fd.get() < 0) {
-    return SystemReason(errno);
+    return Status::Error(SystemReason(errno));
   }
-  const auto fail = [&](int error) -> std::optional<std::string> {
+  const auto fail = [&](int error) -> Status {
     fd.Close();
     ::unlink(temp_name.c_str());
-    return SystemReason(error);
+    return Status::Error(SystemReason(error));
   };
   if (!WriteAllBytes(fd.get(), bytes)) {
     return fail(errno);
@@ -164,12 +163,12 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
   if (fd.Close() != 0) {
     const int error = errno;
     ::unlink(temp_name.c_str());
-    return SystemReason(error);
+    return Status::Error(SystemReason(error));
   }
   if (::rename(temp_name.c_str(), path.c_str()) != 0) {
     const int error = errno;
     ::unlink(temp_name.c_str());
-    return SystemReason(error);
+    return Status::Error(SystemReason(error));
   }
   // Make the rename itself durable.
   const std::string directory = path.parent_path().empty() ? "." : path.parent_path().string();
@@ -177,7 +176,7 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
   if (dir.get() >= 0) {
     ::fsync(dir.get());
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 void RemoveLeftoverTemporaries(const std::filesystem::path& path) {

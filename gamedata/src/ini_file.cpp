@@ -330,7 +330,7 @@ std::string IniDocument::Serialize() const {
 }
 
 Status IniDocument::Save(const std::filesystem::path& path) const {
-  if (WriteFileAtomically(path, Serialize())) {
+  if (!WriteFileAtomically(path, Serialize()).ok()) {
     return Status::Error(UnableToWriteMessage(path));
   }
   return Status::Ok();

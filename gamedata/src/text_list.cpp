@@ -90,8 +90,9 @@ Status WriteTextList(const std::filesystem::path& path, const std::vector<std::s
     bytes += Utf8ToCp1251(line);
     bytes += "\r\n";
   }
-  if (const auto reason = WriteFileAtomically(path, bytes)) {
-    return Status::Error("Cannot create file \"" + PathForMessage(path) + "\". " + *reason);
+  if (const Status written = WriteFileAtomically(path, bytes); !written.ok()) {
+    return Status::Error("Cannot create file \"" + PathForMessage(path) + "\". " +
+                         written.message());
   }
   return Status::Ok();
 }

@@ -190,13 +190,13 @@ TEST(FileIo, AWriteReplacesALinkInsteadOfWritingThroughIt) {
   outside.WriteBytes("target.ini", "outside");
   ::chmod((outside / "target.ini").c_str(), 0444);
   fs::create_symlink(outside / "target.ini", dir / "игра.ini");
-  ASSERT_EQ(WriteFileAtomically(dir / "игра.ini", "saved"), std::nullopt);
+  ASSERT_TRUE(WriteFileAtomically(dir / "игра.ini", "saved").ok());
   EXPECT_FALSE(fs::is_symlink(dir / "игра.ini"));
   EXPECT_EQ(dir.ReadBytes("игра.ini"), "saved");
   EXPECT_EQ(outside.ReadBytes("target.ini"), "outside");
 
   ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0644), 0);
-  ASSERT_EQ(WriteFileAtomically(dir / "fifo.ini", "x"), std::nullopt);
+  ASSERT_TRUE(WriteFileAtomically(dir / "fifo.ini", "x").ok());
   EXPECT_EQ(dir.ReadBytes("fifo.ini"), "x");
 }
 

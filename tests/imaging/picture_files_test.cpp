@@ -113,14 +113,15 @@ TEST(JpegWriter, WritesTransparencyOverBlackAndRefusesWhatItCannotWrite) {
   const QImage back = QImage::fromData(*jpeg);
   EXPECT_LT(qGray(back.pixel(28, 8)), 8);
   EXPECT_GT(qRed(back.pixel(4, 8)), 240);
-  std::string error;
-  EXPECT_FALSE(EncodeJpeg(QImage(), 100, 0, &error));
-  EXPECT_FALSE(error.empty());
+  const auto empty = EncodeJpeg(QImage(), 100, 0);
+  EXPECT_FALSE(empty.ok());
+  EXPECT_FALSE(empty.message().empty());
   // The encoder's own refusal comes back as its message.
   QImage too_wide(70000, 1, QImage::Format_RGB32);
   too_wide.fill(Qt::white);
-  EXPECT_FALSE(EncodeJpeg(too_wide, 100, 0, &error));
-  EXPECT_NE(error.find("65500"), std::string::npos) << error;
+  const auto refused = EncodeJpeg(too_wide, 100, 0);
+  EXPECT_FALSE(refused.ok());
+  EXPECT_NE(refused.message().find("65500"), std::string::npos) << refused.message();
 }
 
 TEST(PictureResampling, SizesFollowTheMode) {
@@ -217,19 +218,19 @@ TEST(PictureFormats, ReadsEveryCommonFormat) {
     const auto file = dir / (std::string("картинка.") + format);
     QImageWriter writer(QString::fromStdString(file.string()), format);
     ASSERT_TRUE(writer.write(picture)) << format;
-    EXPECT_EQ(ReadAnyPicture(file).size(), picture.size()) << format;
+    EXPECT_EQ(ReadAnyPicture(file)->size(), picture.size()) << format;
   }
   // Uncompressed 2 x 1 Targa, version 2 with its footer: a blue and a red pixel.
   dir.WriteBytes("картинка.tga", std::string("\0\0\2\0\0\0\0\0\0\0\0\0\2\0\1\0\x18\0", 18) +
                                      std::string("\xFF\0\0\0\0\xFF", 6) + std::string(8, '\0') +
                                      "TRUEVISION-XFILE." + '\0');
-  EXPECT_EQ(ReadAnyPicture(dir / "картинка.tga").size(), QSize(2, 1));
+  EXPECT_EQ(ReadAnyPicture(dir / "картинка.tga")->size(), QSize(2, 1));
   // The smallest GIF: one pixel.
   dir.WriteBytes("картинка.gif",
                  std::string("GIF89a\1\0\1\0\x80\0\0\xFF\xFF\xFF\0\0\0!\xF9\4\1\0\0\0\0,\0\0\0\0"
                              "\1\0\1\0\0\2\2D\1\0;",
                              43));
-  EXPECT_EQ(ReadAnyPicture(dir / "картинка.gif").size(), QSize(1, 1));
+  EXPECT_EQ(ReadAnyPicture(dir / "картинка.gif")->size(), QSize(1, 1));
 }
 
 TEST(PictureFormats, AFileWhoseSuffixLiesIsReadByItsContent) {
@@ -241,11 +242,11 @@ TEST(PictureFormats, AFileWhoseSuffixLiesIsReadByItsContent) {
   buffer.open(QIODevice::WriteOnly);
   picture.save(&buffer, "PNG");
   dir.WriteBytes("на самом деле png.jpg", png.toStdString());
-  EXPECT_EQ(ReadAnyPicture(dir / "на самом деле png.jpg").size(), QSize(5, 4));
-  std::string error;
+  EXPECT_EQ(ReadAnyPicture(dir / "на самом деле png.jpg")->size(), QSize(5, 4));
   dir.WriteBytes("мусор.png", "not a picture");
-  EXPECT_TRUE(ReadAnyPicture(dir / "мусор.png", &error).isNull());
-  EXPECT_FALSE(error.empty());
+  const auto garbage = ReadAnyPicture(dir / "мусор.png");
+  EXPECT_FALSE(garbage.ok());
+  EXPECT_FALSE(garbage.message().empty());
 }
 
 }  // namespace

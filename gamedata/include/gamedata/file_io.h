@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "gamedata/status.h"
+
 namespace gamedata {
 
 // A game's INI files and lists are small; one larger than this is taken for
@@ -36,8 +38,7 @@ int OpenRegularFile(const std::filesystem::path& path, std::uint64_t byte_limit)
 // would refuse to write it. A symbolic link, FIFO or other special entry at
 // `path` is replaced, never written through. On failure returns the system's
 // reason and leaves the target untouched.
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
-                                               std::string_view bytes);
+Status WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Removes the temporary files that an interrupted WriteFileAtomically of
 // `path` left beside it.

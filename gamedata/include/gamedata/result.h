@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -16,7 +17,11 @@ class [[nodiscard]] Result {
   // NOLINTNEXTLINE(google-explicit-constructor): a value converts to success.
   Result(T value) : value_(std::move(value)) {}
   // NOLINTNEXTLINE(google-explicit-constructor): a failure converts as well.
-  Result(Status failure) : status_(std::move(failure)) { assert(!status_.ok()); }
+  Result(Status failure) : status_(std::move(failure)) {
+    if (status_.ok()) {
+      status_ = Status::Error("no value");
+    }
+  }
 
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
@@ -24,16 +29,18 @@ class [[nodiscard]] Result {
   // The message of a failure; empty on success.
   const std::string& message() const { return status_.message(); }
 
+  // Asking a failure for its value is a programming error, stopped at once
+  // rather than left undefined.
   T& value() & {
-    assert(ok());
+    CheckHasValue();
     return *value_;
   }
   const T& value() const& {
-    assert(ok());
+    CheckHasValue();
     return *value_;
   }
   T&& value() && {
-    assert(ok());
+    CheckHasValue();
     return std::move(*value_);
   }
   T& operator*() & { return value(); }
@@ -43,6 +50,13 @@ class [[nodiscard]] Result {
   const T* operator->() const { return &value(); }
 
  private:
+  void CheckHasValue() const {
+    if (!value_) {
+      std::fprintf(stderr, "value of a failed result: %s\n", status_.message().c_str());
+      std::abort();
+    }
+  }
+
   std::optional<T> value_;
   Status status_ = Status::Ok();
 };

@@ -232,14 +232,23 @@ TEST_F(GameBuildTest, CancellingStopsTheCopy) {
 TEST(BuildTarget, TheDefaultLiesInTheHomeFolderAndTypedPathsMustBeFull) {
   const fs::path home = "/home/автор";
   EXPECT_EQ(DefaultBuildTarget(home, "Сказка"), fs::path("/home/автор/Текстовые игры/Сказка"));
-  fs::path target;
-  ASSERT_TRUE(ParseBuildTarget("~/Игры/Сказка/ ", home, &target).ok());
-  EXPECT_EQ(target, fs::path("/home/автор/Игры/Сказка"));
-  ASSERT_TRUE(ParseBuildTarget("/tmp/a/../b", home, &target).ok());
-  EXPECT_EQ(target, fs::path("/tmp/b"));
-  EXPECT_FALSE(ParseBuildTarget("", home, &target).ok());
-  EXPECT_FALSE(ParseBuildTarget("Игры/Сказка", home, &target).ok());
-  EXPECT_FALSE(ParseBuildTarget("~друг/Сказка", home, &target).ok());
+  const struct {
+    std::string_view typed;
+    std::optional<fs::path> target;  // nothing: refused
+  } cases[] = {
+      {"~/Игры/Сказка/ ", fs::path("/home/автор/Игры/Сказка")},
+      {"/tmp/a/../b", fs::path("/tmp/b")},
+      {"", std::nullopt},
+      {"Игры/Сказка", std::nullopt},
+      {"~друг/Сказка", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const gamedata::Result<fs::path> parsed = ParseBuildTarget(c.typed, home);
+    ASSERT_EQ(parsed.ok(), c.target.has_value()) << c.typed;
+    if (c.target) {
+      EXPECT_EQ(*parsed, *c.target) << c.typed;
+    }
+  }
 }
 
 TEST(BuiltPlayer, ItsLibrariesResolveInsideTheGame) {

@@ -99,7 +99,7 @@ TEST(PlayerRuntime, SearchPathsAreReadOnlyFromInsideTheStringTable) {
     SCOPED_TRACE(test.name);
     const fs::path file = fs::path(testing::TempDir()) / "run_path.elf";
     const std::string bytes = ElfWithDynamicEntries(test.entries);
-    ASSERT_FALSE(gamedata::WriteFileAtomically(file, bytes));
+    ASSERT_TRUE(gamedata::WriteFileAtomically(file, bytes).ok());
     const auto found = FindRunPathStrings(file);
     ASSERT_EQ(found.size(), test.found);
     if (test.found > 0) {
@@ -107,7 +107,7 @@ TEST(PlayerRuntime, SearchPathsAreReadOnlyFromInsideTheStringTable) {
       EXPECT_EQ(found[0].length, 8u);
     }
     // Cut short within its segment headers, the file gives no search path it does not hold.
-    ASSERT_FALSE(gamedata::WriteFileAtomically(file, bytes.substr(0, 100)));
+    ASSERT_TRUE(gamedata::WriteFileAtomically(file, bytes.substr(0, 100)).ok());
     EXPECT_TRUE(FindRunPathStrings(file).empty());
   }
 }

@@ -62,9 +62,8 @@ TEST(FileEditCommand, UndoRemovesAFileTheEditCreated) {
 // A file replaced whole, as a sound or a picture is.
 std::unique_ptr<FileEditCommand> Replace(const fs::path& file, const std::string& bytes) {
   return std::make_unique<FileEditCommand>(
-      QStringLiteral("replace"), ChangeScope{}, std::vector<fs::path>{file}, [file, bytes] {
-        return gamedata::WriteFileAtomically(file, bytes) ? Status::Error("no") : Status::Ok();
-      });
+      QStringLiteral("replace"), ChangeScope{}, std::vector<fs::path>{file},
+      [file, bytes] { return gamedata::WriteFileAtomically(file, bytes); });
 }
 
 TEST(FileEditCommand, AFileLargerThanAnyTextIsStillPutBackByUndo) {

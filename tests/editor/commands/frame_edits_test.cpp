@@ -24,7 +24,7 @@ class FrameEditsTest : public testing::Test {
   FrameEditsTest() {
     fixture.AddProject("Сказка", {"Пролог", "\tВстреча", "Глава"});
     workspace = std::make_unique<Workspace>(fixture.installation());
-    workspace->OpenProject("Сказка");
+    EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
     workspace->SelectFrame(1);
     frame = *SelectedFrame(*workspace);
   }

@@ -24,7 +24,7 @@ class GameSettingsEditsTest : public testing::Test {
     ProjectList list;
     EXPECT_TRUE(CreateProject(fixture.installation(), list, "Сказка").ok());
     workspace = std::make_unique<Workspace>(fixture.installation());
-    EXPECT_EQ(workspace->OpenProject("Сказка"), "");
+    EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   }
   const Project& project() const { return workspace->project(); }
   std::string Bytes(const std::string& relative) const {

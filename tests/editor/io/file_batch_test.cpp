@@ -53,12 +53,10 @@ TEST(PutFiles, AFileThatCannotBeWrittenChangesNothingAndLeavesNoTemporaries) {
   dir.WriteBytes("b.ini", "b");
   dir.WriteBytes("c.ini", "c");
   fs::permissions(dir / "c.ini", fs::perms::owner_read);  // read-only
-  std::size_t replaced = 99;
   const gamedata::Status put =
-      PutFiles({{dir / "a.ini", "A"}, {dir / "b.ini", "B"}, {dir / "c.ini", "C"}}, &replaced);
+      PutFiles({{dir / "a.ini", "A"}, {dir / "b.ini", "B"}, {dir / "c.ini", "C"}});
   EXPECT_FALSE(put.ok());
   EXPECT_NE(put.message().find("c.ini"), std::string::npos);
-  EXPECT_EQ(replaced, 0u);
   EXPECT_EQ(dir.ReadBytes("a.ini"), "a");
   EXPECT_EQ(dir.ReadBytes("b.ini"), "b");
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"a.ini", "b.ini", "c.ini"}));
@@ -68,15 +66,13 @@ TEST(PutFiles, AWriteThatRunsOutOfDiskChangesNothingAndLeavesNoTemporaries) {
   TempFolder dir;
   dir.WriteBytes("a.ini", "a");
   dir.WriteBytes("b.ini", "b");
-  std::size_t replaced = 99;
   gamedata::Status put = gamedata::Status::Ok();
   {
     const testing_support::FileSizeLimit full_disk(1 << 10);
-    put = PutFiles({{dir / "a.ini", "A"}, {dir / "b.ini", std::string(1 << 12, 'B')}}, &replaced);
+    put = PutFiles({{dir / "a.ini", "A"}, {dir / "b.ini", std::string(1 << 12, 'B')}});
   }
   EXPECT_FALSE(put.ok());
   EXPECT_NE(put.message().find("b.ini"), std::string::npos);
-  EXPECT_EQ(replaced, 0u);
   EXPECT_EQ(dir.ReadBytes("a.ini"), "a");
   EXPECT_EQ(dir.ReadBytes("b.ini"), "b");
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"a.ini", "b.ini"}));
@@ -99,8 +95,9 @@ TEST(KeptAside, SessionsOfEditorsThatAreGoneAreRemovedLiveOnesStay) {
   fs::create_directories(root / "заметки");
   {
     KeptAside kept(root);
-    fs::path place;
-    ASSERT_TRUE(kept.NewPlace(&place).ok());
+    const gamedata::Result<fs::path> kept_place = kept.NewPlace();
+    ASSERT_TRUE(kept_place.ok());
+    const fs::path& place = *kept_place;
     EXPECT_TRUE(fs::is_directory(place.parent_path()));
     EXPECT_FALSE(fs::exists(place));
     fs::create_directories(place);

@@ -13,7 +13,7 @@ FrameTree::ReadResult Parse(std::string_view utf8) {
 
 TEST(FrameTreeReading, TabsAndBlanksAreLevels) {
   const auto read = Parse("A\r\n\tA1\r\n  A1x\r\n\tA2\r\nB\r\n");
-  ASSERT_TRUE(read.problem.empty());
+  ASSERT_TRUE(read.stopped.ok());
   EXPECT_EQ(read.tree.items(),
             (std::vector<FrameTreeItem>{{"A", 1}, {"A1", 2}, {"A1x", 3}, {"A2", 2}, {"B", 1}}));
 }
@@ -27,17 +27,17 @@ TEST(FrameTreeReading, LineEndsAtCrLoneLfOrByte26) {
 
 TEST(FrameTreeReading, ADeeperJumpStopsWithTheItemsReadSoFar) {
   const auto read = Parse("A\r\n\t\tA11\r\nB\r\n");
-  EXPECT_FALSE(read.problem.empty());
+  EXPECT_FALSE(read.stopped.ok());
   EXPECT_EQ(read.tree.Lines(), (std::vector<std::string>{"A"}));
-  EXPECT_FALSE(Parse("\tfirst\r\n").problem.empty());
+  EXPECT_FALSE(Parse("\tfirst\r\n").stopped.ok());
 }
 
 TEST(FrameTreeReading, AnOverLongLineStopsTheReading) {
   const std::string bytes = "A\r\n" + std::string(4097, 'x') + "\r\nB\r\n";
   const auto read = FrameTree::Parse(bytes);
-  EXPECT_FALSE(read.problem.empty());
+  EXPECT_FALSE(read.stopped.ok());
   EXPECT_EQ(read.tree.size(), 1);
-  EXPECT_TRUE(FrameTree::Parse("A\r\n" + std::string(4096, 'x') + "\r\n").problem.empty());
+  EXPECT_TRUE(FrameTree::Parse("A\r\n" + std::string(4096, 'x') + "\r\n").stopped.ok());
 }
 
 TEST(FrameTreeWriting, TabIndentedCrLfLines) {

@@ -17,10 +17,9 @@ using testing_support::TempFolder;
 TEST(Installation, AWritableFolderIsUsedAsItIs) {
   InstallationFixture shipped;
   TempFolder user;
-  std::string problem;
-  const Installation found = Installation::Locate(shipped.folder.path(), user / "data", &problem);
+  const Installation found = Installation::Locate(shipped.folder.path(), user / "data");
   EXPECT_EQ(found.root(), shipped.folder.path());
-  EXPECT_TRUE(problem.empty());
+  EXPECT_TRUE(found.FollowShipped(shipped.folder.path()).ok());
   EXPECT_FALSE(fs::exists(user / "data"));
 }
 
@@ -28,11 +27,10 @@ TEST(Installation, AReadOnlyInstallationIsCopiedToTheUsersFolderAtTheFirstStart)
   InstallationFixture shipped;
   shipped.AddProject("Демо", {"Пролог"});
   TempFolder user;
-  std::string problem;
-  const Installation found =
-      Installation::Locate(shipped.folder.path(), user / "data", false, &problem);
+  const Installation found = Installation::Locate(shipped.folder.path(), user / "data", false);
   EXPECT_EQ(found.root(), user / "data");
-  EXPECT_TRUE(problem.empty()) << problem;
+  const gamedata::Status followed = found.FollowShipped(shipped.folder.path());
+  EXPECT_TRUE(followed.ok()) << followed.message();
   EXPECT_EQ(user.ReadText("data/Проекты.txt"), "Демо\r\n");
   EXPECT_TRUE(fs::is_regular_file(user / "data/Игры/Демо/Кадры/Пролог/диалог.ini"));
   EXPECT_EQ(user.ReadBytes("data/Системная/исполнительный.exe"),
@@ -44,10 +42,9 @@ TEST(Installation, LaterStartsRefreshTheTemplatesAndKeepWhatTheAuthorMade) {
   InstallationFixture shipped;
   shipped.folder.WriteText("Системная/настройки.ini", "[pokaz]\r\nsave=0\r\n");
   TempFolder user;
-  std::string problem;
-  const Installation first =
-      Installation::Locate(shipped.folder.path(), user / "data", false, &problem);
-  ASSERT_TRUE(problem.empty()) << problem;
+  const Installation first = Installation::Locate(shipped.folder.path(), user / "data", false);
+  const gamedata::Status copied = first.FollowShipped(shipped.folder.path());
+  ASSERT_TRUE(copied.ok()) << copied.message();
 
   // The author works; a new version of the program ships new templates.
   user.WriteText("data/Проекты.txt", "Моя\r\n");
@@ -57,9 +54,9 @@ TEST(Installation, LaterStartsRefreshTheTemplatesAndKeepWhatTheAuthorMade) {
   shipped.folder.WriteText("Справка/index.html", "<p>Новая справка</p>");
   shipped.folder.WriteText("Системная/настройки.ini", "[pokaz]\r\nsave=0\r\nvse=1\r\n");
 
-  const Installation again =
-      Installation::Locate(shipped.folder.path(), user / "data", false, &problem);
-  EXPECT_TRUE(problem.empty()) << problem;
+  const Installation again = Installation::Locate(shipped.folder.path(), user / "data", false);
+  const gamedata::Status refreshed = again.FollowShipped(shipped.folder.path());
+  EXPECT_TRUE(refreshed.ok()) << refreshed.message();
   EXPECT_EQ(user.ReadBytes("data/Изображения/фон.jpg"), "new background");
   EXPECT_EQ(user.ReadText("data/Справка/index.html"), "<p>Новая справка</p>");
   EXPECT_EQ(user.ReadText("data/Системная/настройки.ini"), "[pokaz]\r\nsave=1\r\n");

@@ -52,7 +52,7 @@ class SceneObjectsTest : public testing::Test {
       fonts_asked.push_back(current);
       return next_font;
     });
-    workspace->OpenProject("Сказка");
+    EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   }
 
   ObjectsPanel& panel() { return app->main_window().objects_panel(); }

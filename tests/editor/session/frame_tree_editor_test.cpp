@@ -85,7 +85,7 @@ class FrameTreeEditorTest : public testing::Test {
     fixture.AddProject(project, lines);
     editor.reset();
     workspace = std::make_unique<Workspace>(fixture.installation());
-    ASSERT_EQ(workspace->OpenProject(project), "");
+    ASSERT_TRUE(workspace->OpenProject(project).ok());
     editor = std::make_unique<FrameTreeEditor>(*workspace);
   }
   fs::path Game() const { return fixture.folder / "Игры" / project; }
@@ -106,7 +106,7 @@ class FrameTreeEditorTest : public testing::Test {
   // "Кадры.txt" on disk holds exactly the tree on screen.
   void ExpectListIsTree() const {
     const FrameTree::ReadResult read = FrameTree::Load(Game() / "Кадры.txt");
-    EXPECT_EQ(read.problem, "");
+    EXPECT_TRUE(read.stopped.ok()) << read.stopped.message();
     EXPECT_EQ(read.tree, workspace->project().tree());
   }
   void SetAction(const std::string& frame, std::string_view key, int target) {
@@ -287,9 +287,9 @@ TEST_F(FrameTreeEditorTest, DeletingATargetClearsItsLinksAndCountsThem) {
   SetAction("D", "диалог", 1);  // B
   SetAction("D", "ответ3", 7);  // no frame: drawn from the random list
   Select("C");
-  int cleared = -1;
-  ASSERT_TRUE(editor->DeleteSelected(&cleared).ok());
-  EXPECT_EQ(cleared, 2);
+  const gamedata::Result<int> cleared = editor->DeleteSelected();
+  ASSERT_TRUE(cleared.ok());
+  EXPECT_EQ(*cleared, 2);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"A", "B", "D"}));
   EXPECT_EQ(Selected(), "D");
   EXPECT_EQ(Action("A", "ответ1"), -1);
@@ -316,9 +316,9 @@ TEST_F(FrameTreeEditorTest, ObjectActionsFollowTheirFrames) {
             "[0]\r\nактив=1\r\nдействие=0\r\n[1]\r\nактив=1\r\nдействие=-1\r\n");
 
   Select("A");
-  int cleared = 0;
-  ASSERT_TRUE(editor->DeleteSelected(&cleared).ok());
-  EXPECT_EQ(cleared, 1);  // C's picture led to A
+  const gamedata::Result<int> cleared = editor->DeleteSelected();
+  ASSERT_TRUE(cleared.ok());
+  EXPECT_EQ(*cleared, 1);  // C's picture led to A
   EXPECT_EQ(gamedata::IniReadInt(Frame("C") / "Графические_объекты.ini", "0", "действие", 5), -1);
 }
 
@@ -390,7 +390,7 @@ TEST_F(FrameTreeEditorTest, EveryCommandIsUndoneAndRedoneByteForByte) {
       {"new frame", "A", [](FrameTreeEditor& e) { return e.NewFrame("Новый"); }, "A"},
       {"new subframe", "B", [](FrameTreeEditor& e) { return e.NewSubframe("Под"); }, "B"},
       // Not the first line: a redo must show the neighbour, not fall back to the top.
-      {"delete", "B", [](FrameTreeEditor& e) { return e.DeleteSelected(); }, "B"},
+      {"delete", "B", [](FrameTreeEditor& e) { return e.DeleteSelected().status(); }, "B"},
       {"rename", "C", [](FrameTreeEditor& e) { return e.RenameSelected("Це"); }, "C"},
   };
   for (const Case& c : cases) {
@@ -437,7 +437,7 @@ TEST_F(FrameTreeEditorTest, KeptFoldersGoWithTheCommandsAndTheSession) {
   };
   EXPECT_GT(kept_files(), 0);
   // Opening a project ends every undo: the deleted folder is gone for good.
-  workspace->OpenProject(project);
+  EXPECT_TRUE(workspace->OpenProject(project).ok());
   EXPECT_EQ(kept_files(), 0);
   editor.reset();
   EXPECT_TRUE(fs::is_empty(kept));

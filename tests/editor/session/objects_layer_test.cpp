@@ -132,7 +132,8 @@ TEST_F(ObjectsTest, TheHundredAndFirstObjectIsRefused) {
   ASSERT_EQ(layer->size(), 100);
   const FolderBytes before = Files();
   for (const bool picture : {false, true}) {
-    const gamedata::Status refused = picture ? layer->CreatePicture() : layer->CreateText("ещё");
+    const gamedata::Status refused =
+        picture ? layer->CreatePicture().status() : layer->CreateText("ещё").status();
     EXPECT_FALSE(refused.ok());
     EXPECT_EQ(refused.message(), messages::kTooManyObjects);
   }
@@ -447,8 +448,8 @@ TEST_F(ObjectsTest, EveryEditIsUndoneAndRedoneByteForByte) {
   font.colour = 128;
   const EditedFrame frame = *layer->frame();
   const Operation operations[] = {
-      {"create text", -1, [&] { return layer->CreateText("Окно"); }},
-      {"create picture", -1, [&] { return layer->CreatePicture(); }},
+      {"create text", -1, [&] { return layer->CreateText("Окно").status(); }},
+      {"create picture", -1, [&] { return layer->CreatePicture().status(); }},
       {"drag and select", -1,
        [&] {
          layer->DragTo(0, 400, 300);

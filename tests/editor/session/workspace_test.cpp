@@ -35,7 +35,7 @@ class WorkspaceTest : public testing::Test {
 TEST_F(WorkspaceTest, OpeningReadsTheTreeAndSelectsNothing) {
   EXPECT_EQ(workspace->projects().names(), (std::vector<std::string>{"Сказка"}));
   QSignalSpy opened(workspace.get(), &Workspace::projectOpened);
-  EXPECT_EQ(workspace->OpenProject("Сказка"), "");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   EXPECT_EQ(opened.count(), 1);
   ASSERT_TRUE(workspace->has_project());
   EXPECT_EQ(workspace->state().open_project_name, "Сказка");
@@ -45,7 +45,7 @@ TEST_F(WorkspaceTest, OpeningReadsTheTreeAndSelectsNothing) {
 }
 
 TEST_F(WorkspaceTest, SelectingAFrameSetsItsPathAndDescribesIt) {
-  workspace->OpenProject("Сказка");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   workspace->SelectFrame(1);
   EXPECT_EQ(workspace->state().selected_frame_path, "Кадры\\Встреча");
   const FrameDescription frame = workspace->DescribeSelectedFrame();
@@ -58,17 +58,17 @@ TEST_F(WorkspaceTest, SelectingAFrameSetsItsPathAndDescribesIt) {
 
 TEST_F(WorkspaceTest, AMissingFrameListOpensAsAnEmptyTree) {
   fs::remove(fixture.folder / "Игры/Сказка/Кадры.txt");
-  EXPECT_EQ(workspace->OpenProject("Сказка"), "");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   EXPECT_TRUE(workspace->project().tree().empty());
 }
 
 TEST_F(WorkspaceTest, ANameThatIsNoFolderNameOpensNothing) {
-  EXPECT_FALSE(workspace->OpenProject("../Сказка").empty());
+  EXPECT_FALSE(workspace->OpenProject("../Сказка").ok());
   EXPECT_FALSE(workspace->has_project());
 }
 
 TEST_F(WorkspaceTest, UndoShowsTheFrameWhoseFilesCameBack) {
-  workspace->OpenProject("Сказка");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   const std::string before = fixture.folder.ReadBytes("Игры/Сказка/Кадры/Глава/диалог.ini");
   ChangeScope scope;
   scope.frame = "Глава";
@@ -82,7 +82,7 @@ TEST_F(WorkspaceTest, UndoShowsTheFrameWhoseFilesCameBack) {
 }
 
 TEST_F(WorkspaceTest, AnEditThatChangesNothingIsNotKept) {
-  workspace->OpenProject("Сказка");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   const fs::path dialog = fixture.folder / "Игры/Сказка/Кадры/Глава/диалог.ini";
   const auto write_same = [dialog] {
     return gamedata::IniWriteString(dialog, "диалог", "диалог", "Глава");
@@ -96,7 +96,7 @@ TEST_F(WorkspaceTest, AnEditThatChangesNothingIsNotKept) {
 }
 
 TEST_F(WorkspaceTest, ClosingForgetsProjectSelectionAndUndo) {
-  workspace->OpenProject("Сказка");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   workspace->SelectFrame(0);
   ASSERT_TRUE(EditMessage("Пролог", "x").ok());
   workspace->CloseProject();
@@ -116,7 +116,7 @@ TEST_F(WorkspaceTest, CreatingAndDeletingProjectsChangeTheListAndItsFile) {
   EXPECT_FALSE(workspace->CreateProject("Новая").ok());
   EXPECT_EQ(changed.count(), 1);
 
-  workspace->OpenProject("Сказка");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   EXPECT_FALSE(workspace->DeleteProject(0).ok());
   EXPECT_FALSE(workspace->DeleteProject(-1).ok());
   EXPECT_EQ(changed.count(), 1);
@@ -153,10 +153,10 @@ TEST_F(WorkspaceTest, AMissingProjectListIsAnEmptyList) {
 TEST_F(WorkspaceTest, OpeningAProjectClearsTheUndoOfTheOneBefore) {
   fixture.AddProject("Вторая", {"Кадр"});
   workspace->ReloadProjects();
-  workspace->OpenProject("Сказка");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   ASSERT_TRUE(EditMessage("Пролог", "x").ok());
   EXPECT_EQ(workspace->undo_stack().count(), 1);
-  workspace->OpenProject("Вторая");
+  EXPECT_TRUE(workspace->OpenProject("Вторая").ok());
   EXPECT_EQ(workspace->undo_stack().count(), 0);
   EXPECT_EQ(workspace->project().tree().Lines(), (std::vector<std::string>{"Кадр"}));
 }

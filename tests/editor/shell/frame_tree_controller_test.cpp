@@ -53,7 +53,7 @@ class EditorShellTest : public testing::Test {
   }
 
   void Open() {
-    ASSERT_EQ(workspace->OpenProject("Сказка"), "");
+    ASSERT_TRUE(workspace->OpenProject("Сказка").ok());
     app->frame_window().hide();
     app->message_window().hide();
   }
@@ -281,7 +281,7 @@ TEST_F(EditorShellTest, TestRunNeedsFramesAndAWritableFrameList) {
   app->test_run_controller().SetStarter(
       [&](const QString&, const QString&) { return started = true; });
   fixture.AddProject("Пусто", {});
-  ASSERT_EQ(workspace->OpenProject("Пусто"), "");
+  ASSERT_TRUE(workspace->OpenProject("Пусто").ok());
   window().menu().test_game->trigger();
   EXPECT_EQ(Message(), QString::fromStdString(std::string(messages::kNoFrames)));
 

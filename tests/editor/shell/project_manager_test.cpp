@@ -173,7 +173,7 @@ TEST_F(ProjectManagerTest, DeleteAsksFirstAndRefusesWithoutSelectionOrTheOpenPro
   EXPECT_EQ(messenger.messages,
             (std::vector<std::string>{std::string(messages::kChooseProjectToDelete)}));
 
-  workspace->OpenProject("Первый");
+  EXPECT_TRUE(workspace->OpenProject("Первый").ok());
   window.SelectRow(0);
   dialogs.answers = {true};
   window.delete_button()->click();

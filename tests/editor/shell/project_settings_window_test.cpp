@@ -203,7 +203,7 @@ class ProjectSettingsTest : public testing::Test {
     QObject::connect(&workspace, &Workspace::projectFilesChanged, show);
     QObject::connect(&workspace, &Workspace::projectClosed, [this] { controller.ClearProject(); });
   }
-  void Open() { ASSERT_EQ(workspace.OpenProject("Сказка"), ""); }
+  void Open() { ASSERT_TRUE(workspace.OpenProject("Сказка").ok()); }
   std::string Game(const std::string& relative) const {
     return fixture.GameFile("Сказка", relative);
   }
@@ -286,7 +286,7 @@ TEST_F(ProjectSettingsTest, PlayAndStopUseTheWindowsOwnSlots) {
   ProjectList list = workspace.projects();
   ASSERT_TRUE(CreateProject(fixture.installation(), list, "Быль").ok());
   workspace.ReloadProjects();
-  ASSERT_EQ(workspace.OpenProject("Быль"), "");
+  ASSERT_TRUE(workspace.OpenProject("Быль").ok());
   EXPECT_TRUE(window.sound_buttons(InterfaceSound::kDialogHover).play->isEnabled());
   EXPECT_EQ(window.windowTitle(), "Настройка проекта: Быль");
   window.sound_buttons(InterfaceSound::kDialogHover).play->click();
@@ -377,7 +377,7 @@ TEST_F(ProjectSettingsTest, APictureChosenAfterAnotherProjectOpenedIsNotWrittenT
   workspace.ReloadProjects();
   Open();
   window.change_button(4).click();
-  ASSERT_EQ(workspace.OpenProject("Быль"), "");
+  ASSERT_TRUE(workspace.OpenProject("Быль").ok());
   const std::string before = fixture.folder.ReadBytes(fixture.GameFile("Быль", "меню/выход.jpg"));
   fixture.folder.WriteBytes("кнопка.jpg", editor_testing::JpegBytes(177, 25));
   ASSERT_TRUE(pictures.OpenSource(fixture.folder / "кнопка.jpg"));
@@ -394,7 +394,7 @@ TEST(ProjectSettingsInTheEditor, ApplyUpdatesThePointsLabelAndThePointsGroup) {
   Workspace workspace(fixture.installation());
   RecordingAudioSink audio;
   EditorApplication application(workspace, audio);
-  ASSERT_EQ(workspace.OpenProject("Сказка"), "");
+  ASSERT_TRUE(workspace.OpenProject("Сказка").ok());
   ProjectSettingsWindow& window = application.project_settings_window();
   stage::HoverLabel* label = application.frame_window().stage().points_label();
   EXPECT_EQ(label->text(), "Очки: 0");

@@ -49,7 +49,7 @@ class EditorWindowsTest : public testing::Test {
 TEST_F(EditorWindowsTest, ThePointsGroupTakesTheProjectsCaption) {
   ActionsPanel& panel = application->main_window().actions_panel();
   EXPECT_EQ(panel.points_group().title(), QStringLiteral("Очки"));
-  workspace->OpenProject("Сказка");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   EXPECT_EQ(panel.points_group().title(), QStringLiteral("Золото:"));
   // `LoadFrame` filled the panel for the first frame.
   EXPECT_EQ(panel.picker(0).combo()->count(), 3);
@@ -58,7 +58,7 @@ TEST_F(EditorWindowsTest, ThePointsGroupTakesTheProjectsCaption) {
 }
 
 TEST_F(EditorWindowsTest, EveryVariablesButtonOpensTheManager) {
-  workspace->OpenProject("Сказка");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   for (const PanelId id : kPanelOrder) {
     application->variables_manager().hide();
     application->main_window().panel(id).variables_button()->click();
@@ -70,25 +70,25 @@ TEST_F(EditorWindowsTest, EveryVariablesButtonOpensTheManager) {
 
 TEST_F(EditorWindowsTest, OpeningAnotherProjectPutsTheProjectsWindowsAway) {
   fixture.AddProject("Другая", {"Начало"});
-  workspace->OpenProject("Сказка");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   application->main_window().actions_panel().variables_button()->click();
   application->main_window().actions_panel().random_button(0).click();
   application->main_window().menu().check_game->trigger();
-  workspace->OpenProject("Другая");
+  EXPECT_TRUE(workspace->OpenProject("Другая").ok());
   EXPECT_FALSE(application->variables_manager().isVisible());
   EXPECT_FALSE(application->random_list().isVisible());
   EXPECT_FALSE(application->story_check().isVisible());
 }
 
 TEST_F(EditorWindowsTest, TheRandomListButtonOpensTheWindow) {
-  workspace->OpenProject("Сказка");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   application->main_window().actions_panel().random_button(4).click();
   EXPECT_TRUE(application->random_list().isVisible());
   EXPECT_EQ(application->random_list().target(), QStringLiteral("Диалог"));
 }
 
 TEST_F(EditorWindowsTest, TheStoryCheckListsFindingsAndADoubleClickSelectsTheFrame) {
-  workspace->OpenProject("Сказка");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   application->main_window().menu().check_game->trigger();
   StoryCheckWindow& window = application->story_check();
   EXPECT_TRUE(window.isVisible());
@@ -114,7 +114,7 @@ TEST_F(EditorWindowsTest, TheStoryCheckListsFindingsAndADoubleClickSelectsTheFra
 }
 
 TEST_F(EditorWindowsTest, TheStoryCheckChecksAgainAndGoesWithTheProject) {
-  workspace->OpenProject("Сказка");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   StoryCheckWindow& window = application->story_check();
   window.RunCheck();
   ASSERT_EQ(window.findings().size(), 2u);

@@ -16,7 +16,7 @@ EditorAppTest::EditorAppTest() {
 EditorAppTest::~EditorAppTest() = default;
 
 void EditorAppTest::OpenProject() {
-  ASSERT_EQ(workspace->OpenProject("Сказка"), "");
+  ASSERT_TRUE(workspace->OpenProject("Сказка").ok());
 }
 
 void EditorAppTest::SelectFrame(int index) {

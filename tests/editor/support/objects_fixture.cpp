@@ -29,7 +29,7 @@ QSize MeasureText(const std::string& text, const gamedata::ObjectFont& font) {
 ObjectsTest::ObjectsTest() {
   fixture.AddProject("Сказка", {"Пролог", "\tВстреча", "Глава"});
   workspace = std::make_unique<editor::Workspace>(fixture.installation());
-  workspace->OpenProject("Сказка");
+  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   workspace->SelectFrame(0);
   layer = std::make_unique<editor::ObjectsLayer>(*workspace, MeasureText);
   Reload();
@@ -40,17 +40,15 @@ void ObjectsTest::Reload() {
 }
 
 editor::ObjectRef ObjectsTest::AddText(const std::string& text) {
-  editor::ObjectRef created;
-  const gamedata::Status done = layer->CreateText(text, &created);
-  EXPECT_TRUE(done.ok()) << done.message();
-  return created;
+  const gamedata::Result<editor::ObjectRef> created = layer->CreateText(text);
+  EXPECT_TRUE(created.ok()) << created.message();
+  return created.ok() ? *created : editor::ObjectRef{};
 }
 
 editor::ObjectRef ObjectsTest::AddPicture() {
-  editor::ObjectRef created;
-  const gamedata::Status done = layer->CreatePicture(&created);
-  EXPECT_TRUE(done.ok()) << done.message();
-  return created;
+  const gamedata::Result<editor::ObjectRef> created = layer->CreatePicture();
+  EXPECT_TRUE(created.ok()) << created.message();
+  return created.ok() ? *created : editor::ObjectRef{};
 }
 
 void ObjectsTest::GivePicture(int number, int width) {

@@ -19,7 +19,7 @@ class ProjectTest : public testing::Test {
                                                                       "Глава"}) {
     fixture.AddProject("Сказка", frame_lines);
     workspace = std::make_unique<editor::Workspace>(fixture.installation());
-    workspace->OpenProject("Сказка");
+    EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
   }
 
   editor::Project& project() { return workspace->project(); }
