@@ -1,5 +1,7 @@
 #include "editor/build/game_build.h"
 
+#include "editor/build/build_messages.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include "editor/build/player_runtime.h"
 #include "editor/io/file_batch.h"
 #include "editor/io/file_helpers.h"
+#include "editor/io/file_messages.h"
 #include "gamedata/cp1251.h"
 #include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
@@ -86,7 +89,8 @@ Status PlanGameFiles(const BuildSource& source, BuildPlan* plan) {
     }
   }
   if (error) {
-    return Status::Error(FileProblem("Не удалось прочитать папку игры", source.game_folder, error));
+    return Status::Error(
+        FileProblem(build_messages::kCannotReadGameFolder, source.game_folder, error));
   }
   return Status::Ok();
 }
@@ -94,7 +98,7 @@ Status PlanGameFiles(const BuildSource& source, BuildPlan* plan) {
 Status PlanRuntime(const BuildSource& source, BuildPlan* plan) {
   std::error_code error;
   if (!fs::is_regular_file(source.player, error)) {
-    return Status::Error(FileProblem("Не найден проигрыватель", source.player,
+    return Status::Error(FileProblem(build_messages::kNoPlayer, source.player,
                                      std::make_error_code(std::errc::no_such_file_or_directory)));
   }
   plan->files.push_back({source.player,
@@ -133,7 +137,7 @@ Status PlanRuntime(const BuildSource& source, BuildPlan* plan) {
 }
 
 Status ReadOnlyFolder(const fs::path& folder) {
-  return Status::Error(FileProblem("Папка только для чтения", folder,
+  return Status::Error(FileProblem(file_messages::kReadOnlyFolder, folder,
                                    std::make_error_code(std::errc::permission_denied)));
 }
 
@@ -146,12 +150,12 @@ Status EnsureFolder(const fs::path& target, const fs::path& relative) {
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0) {
       if (errno != ENOENT || ::mkdir(folder.c_str(), 0755) != 0) {
-        return Status::Error(FileProblem("Не удалось создать папку", folder, LastError()));
+        return Status::Error(FileProblem(file_messages::kCannotCreateFolder, folder, LastError()));
       }
       continue;
     }
     if (!S_ISDIR(info.st_mode)) {
-      return Status::Error(FileProblem("Не удалось создать папку", folder,
+      return Status::Error(FileProblem(file_messages::kCannotCreateFolder, folder,
                                        std::make_error_code(std::errc::not_a_directory)));
     }
     if ((info.st_mode & 0222) == 0) {
@@ -172,11 +176,11 @@ class Copier {
     struct stat existing {};
     if (::lstat(destination.c_str(), &existing) == 0) {
       if (S_ISDIR(existing.st_mode)) {
-        return Status::Error(FileProblem("Не удалось записать файл", destination,
+        return Status::Error(FileProblem(file_messages::kCannotWriteFile, destination,
                                          std::make_error_code(std::errc::is_a_directory)));
       }
       if (S_ISREG(existing.st_mode) && (existing.st_mode & 0222) == 0) {
-        return Status::Error(FileProblem("Файл только для чтения", destination,
+        return Status::Error(FileProblem(file_messages::kReadOnlyFile, destination,
                                          std::make_error_code(std::errc::permission_denied)));
       }
     }
@@ -184,14 +188,16 @@ class Copier {
         (destination.parent_path() / ("." + destination.filename().string() + ".XXXXXX")).string();
     const int out = ::mkstemp(temporary.data());
     if (out < 0) {
-      return Status::Error(FileProblem("Не удалось записать файл", destination, LastError()));
+      return Status::Error(FileProblem(file_messages::kCannotWriteFile, destination, LastError()));
     }
     Status written = Fill(out, file, destination);
     if (::close(out) != 0 && written.ok()) {
-      written = Status::Error(FileProblem("Не удалось записать файл", destination, LastError()));
+      written =
+          Status::Error(FileProblem(file_messages::kCannotWriteFile, destination, LastError()));
     }
     if (written.ok() && ::rename(temporary.c_str(), destination.c_str()) != 0) {
-      written = Status::Error(FileProblem("Не удалось записать файл", destination, LastError()));
+      written =
+          Status::Error(FileProblem(file_messages::kCannotWriteFile, destination, LastError()));
     }
     if (!written.ok()) {
       ::unlink(temporary.c_str());
@@ -206,7 +212,7 @@ class Copier {
   // Writes the file's bytes, search paths, mode and date into `out`.
   Status Fill(int out, const PlannedFile& file, const fs::path& destination) {
     const auto failed = [&destination] {
-      return Status::Error(FileProblem("Не удалось записать файл", destination, LastError()));
+      return Status::Error(FileProblem(file_messages::kCannotWriteFile, destination, LastError()));
     };
     mode_t mode = file.executable ? 0755 : 0644;
     if (file.source.empty()) {
@@ -222,7 +228,7 @@ class Copier {
         if (in >= 0) {
           ::close(in);
         }
-        return Status::Error(FileProblem("Не удалось прочитать файл", file.source, error));
+        return Status::Error(FileProblem(file_messages::kCannotReadFile, file.source, error));
       }
       Status copied = Stream(in, out, file, destination);
       ::close(in);
@@ -257,14 +263,15 @@ class Copier {
         if (errno == EINTR) {
           continue;
         }
-        return Status::Error(FileProblem("Не удалось прочитать файл", file.source, LastError()));
+        return Status::Error(FileProblem(file_messages::kCannotReadFile, file.source, LastError()));
       }
       if (got == 0) {
         return Status::Ok();
       }
       if (!gamedata::WriteAllBytes(
               out, std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
-        return Status::Error(FileProblem("Не удалось записать файл", destination, LastError()));
+        return Status::Error(
+            FileProblem(file_messages::kCannotWriteFile, destination, LastError()));
       }
       progress_.bytes_done += static_cast<std::uint64_t>(got);
       if (static_cast<std::size_t>(got) == buffer.size()) {
@@ -302,12 +309,12 @@ Status RemoveLeftovers(const fs::path& target, const BuildPlan& plan) {
       }
     }
     if (error) {
-      return Status::Error(FileProblem("Не удалось прочитать папку", folder, error));
+      return Status::Error(FileProblem(file_messages::kCannotReadFolder, folder, error));
     }
     for (const fs::path& leftover : leftovers) {
       fs::remove_all(leftover, error);
       if (error) {
-        return Status::Error(FileProblem("Не удалось удалить", leftover, error));
+        return Status::Error(FileProblem(file_messages::kCannotDelete, leftover, error));
       }
     }
   }
@@ -347,8 +354,7 @@ gamedata::Result<fs::path> ParseBuildTarget(std::string_view typed, const fs::pa
   }
   const fs::path path(text);
   if (text.empty() || !path.is_absolute()) {
-    return Status::Error("Укажите полный путь папки, в которой будет создана игра, например " +
-                         DefaultBuildTarget(home, "Игра").string());
+    return Status::Error(build_messages::FullTargetNeeded(DefaultBuildTarget(home, "Игра")));
   }
   fs::path target = path.lexically_normal();
   if (!target.has_filename() && target.has_relative_path()) {
@@ -358,8 +364,7 @@ gamedata::Result<fs::path> ParseBuildTarget(std::string_view typed, const fs::pa
 }
 
 std::string BuildCancelledMessage(const fs::path& target) {
-  return "Создание игры прервано. В папке \"" + target.string() +
-         "\" осталась неполная игра: создайте её снова.";
+  return build_messages::BuildCancelled(target);
 }
 
 Status BuildGameFolder(const BuildSource& source, const fs::path& requested_target,
@@ -372,17 +377,15 @@ Status BuildGameFolder(const BuildSource& source, const fs::path& requested_targ
   std::error_code error;
   const fs::path game = fs::canonical(source.game_folder, error);
   if (error) {
-    return Status::Error(FileProblem("Не найдена папка игры", source.game_folder, error));
+    return Status::Error(FileProblem(build_messages::kNoGameFolder, source.game_folder, error));
   }
   const fs::path resolved = fs::weakly_canonical(target, error);
   if (IsInside(resolved, game)) {
-    return Status::Error("Игру нельзя создать внутри её собственной папки: \"" + target.string() +
-                         "\"");
+    return Status::Error(build_messages::TargetInsideGame(target));
   }
   const fs::path projects = fs::weakly_canonical(source.projects_folder, error);
   if (!source.projects_folder.empty() && IsInside(resolved, projects)) {
-    return Status::Error("Игру нельзя создать среди проектов конструктора: \"" + target.string() +
-                         "\"");
+    return Status::Error(build_messages::TargetAmongProjects(target));
   }
   BuildPlan plan;
   if (Status planned = PlanGameFiles(source, &plan); !planned.ok()) {

@@ -1,5 +1,7 @@
 #include "editor/build/linked_libraries.h"
 
+#include "editor/build/build_messages.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -87,8 +89,8 @@ Result<std::vector<LinkedLibrary>> ListLinkedLibraries(const fs::path& binary) {
   ldd.setProcessEnvironment(environment);
   ldd.start(QStringLiteral("ldd"), {QString::fromStdString(binary.string())});
   if (!ldd.waitForFinished(60000) || ldd.exitStatus() != QProcess::NormalExit) {
-    return Status::Error("Не удалось узнать библиотеки проигрывателя (ldd \"" + binary.string() +
-                         "\"): " + ldd.errorString().toStdString());
+    return Status::Error(
+        build_messages::CannotListLibraries(binary, ldd.errorString().toStdString()));
   }
   const std::string output = ldd.readAllStandardOutput().toStdString();
   const std::string errors = ldd.readAllStandardError().toStdString();
@@ -97,14 +99,12 @@ Result<std::vector<LinkedLibrary>> ListLinkedLibraries(const fs::path& binary) {
         errors.find("not a dynamic executable") != std::string::npos) {
       return std::vector<LinkedLibrary>{};
     }
-    return Status::Error("Не удалось узнать библиотеки проигрывателя (ldd \"" + binary.string() +
-                         "\"): " + errors);
+    return Status::Error(build_messages::CannotListLibraries(binary, errors));
   }
   std::vector<LinkedLibrary> libraries = ParseLddOutput(output);
   for (const LinkedLibrary& library : libraries) {
     if (library.path.empty() && !IsSystemLibrary(library.soname)) {
-      return Status::Error("Не найдена библиотека проигрывателя " + library.soname + " (для \"" +
-                           binary.string() + "\")");
+      return Status::Error(build_messages::LibraryNotFound(library.soname, binary));
     }
   }
   return libraries;

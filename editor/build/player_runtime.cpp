@@ -3,6 +3,7 @@
 #include <set>
 #include <system_error>
 
+#include "editor/build/build_messages.h"
 #include "editor/build/launcher.h"
 #include "editor/build/linked_libraries.h"
 #include "editor/io/file_helpers.h"
@@ -32,7 +33,7 @@ Result<PlayerRuntime> ResolvePlayerRuntime(const fs::path& player, const fs::pat
     const fs::path source = qt_plugins / fs::path(std::string(plugin));
     std::error_code error;
     if (!fs::is_regular_file(source, error)) {
-      return Status::Error(FileProblem("Не найден модуль Qt для игры", source,
+      return Status::Error(FileProblem(build_messages::kNoQtPlugin, source,
                                        std::make_error_code(std::errc::no_such_file_or_directory)));
     }
     runtime.files.push_back(
@@ -51,14 +52,13 @@ Result<PlayerRuntime> ResolvePlayerRuntime(const fs::path& player, const fs::pat
     std::error_code error;
     const fs::path source = fs::canonical(library.path, error);
     if (error) {
-      return Status::Error(FileProblem("Не найдена библиотека проигрывателя", library.path, error));
+      return Status::Error(FileProblem(build_messages::kNoPlayerLibrary, library.path, error));
     }
     RuntimeFile file{source, std::string(runtime_names::kLibraries) + "/" + library.soname,
                      FindRunPathStrings(source)};
     for (const RunPathString& run_path : file.run_paths) {
       if (!OwnRunPath(run_path.length)) {
-        return Status::Error("Библиотеку " + library.soname +
-                             " нельзя настроить на поиск рядом с игрой");
+        return Status::Error(build_messages::LibraryCannotLookBeside(library.soname));
       }
     }
     runtime.files.push_back(std::move(file));

@@ -4,12 +4,6 @@ namespace editor {
 
 using gamedata::Status;
 
-namespace {
-
-constexpr int kMergingEditId = 0x52617a;  // any id shared by all mergeable file edits
-
-}  // namespace
-
 EditorCommand::EditorCommand(const QString& text, ChangeScope scope)
     : QUndoCommand(text), scope_(std::move(scope)) {}
 
@@ -52,7 +46,7 @@ Status FileEditCommand::Execute() {
 }
 
 int FileEditCommand::id() const {
-  return merge_key_.empty() ? -1 : kMergingEditId;
+  return static_cast<int>(merge_key_.empty() ? MergeId::kNone : MergeId::kFileEdit);
 }
 
 bool FileEditCommand::mergeWith(const QUndoCommand* other) {
@@ -72,6 +66,12 @@ Status FileEditCommand::Undo() {
 
 Status FileEditCommand::Redo() {
   return RestoreSnapshots(after_);
+}
+
+std::unique_ptr<FileEditCommand> MakeRefusedEdit(const QString& text, std::string_view message) {
+  return std::make_unique<FileEditCommand>(
+      text, ChangeScope{}, std::vector<std::filesystem::path>{},
+      [message = std::string(message)] { return gamedata::Status::Error(message); });
 }
 
 }  // namespace editor

@@ -21,6 +21,14 @@ struct ChangeScope {
   std::string frame;        // name of the frame whose files changed, or empty
 };
 
+// The undo stack asks commands of the same id whether they merge; -1 never
+// merges. Every id the editor uses is here, so no two kinds of command share
+// one by accident.
+enum class MergeId : int {
+  kNone = -1,
+  kFileEdit = 1,  // file edits with the same merge key: typing into one field, a drag
+};
+
 // One edit of the open project, on the undo stack. It is carried out at once
 // by Execute(), which writes every file it changes; undo() puts the files
 // back as they were and redo() as the edit left them.
@@ -88,5 +96,9 @@ class FileEditCommand : public EditorCommand {
   std::vector<FileSnapshot> after_;
   std::string merge_key_;
 };
+
+// An edit that cannot be carried out (no frame chosen, nothing to delete):
+// it fails with `message` and changes nothing, so the author is told why.
+std::unique_ptr<FileEditCommand> MakeRefusedEdit(const QString& text, std::string_view message);
 
 }  // namespace editor

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "editor/io/file_helpers.h"
+#include "editor/io/file_messages.h"
 #include "gamedata/file_io.h"
 #include "gamedata/ini_file.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 Status Unreadable(const fs::path& path) {
   return Status::Error(
-      FileProblem("Не удалось прочитать файл", path, std::make_error_code(std::errc::io_error)));
+      FileProblem(file_messages::kCannotReadFile, path, std::make_error_code(std::errc::io_error)));
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ Status FileSnapshot::Restore() const {
   if (!bytes) {
     std::error_code error;
     fs::remove(path, error);
-    return error ? Status::Error(FileProblem("Не удалось удалить файл", path, error))
+    return error ? Status::Error(FileProblem(file_messages::kCannotDeleteFile, path, error))
                  : Status::Ok();
   }
   if (gamedata::ReadFileBytes(path, gamedata::kWholeFileByteLimit) == bytes) {

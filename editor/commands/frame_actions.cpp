@@ -23,21 +23,21 @@ std::int32_t StoredAction(const gamedata::DialogRecord& record, int action) {
                                  : record.answer_actions.at(static_cast<std::size_t>(action));
 }
 
-std::unique_ptr<EditorCommand> MakeSetActionCommand(const Project& project, int frame, int action,
-                                                    std::int32_t value) {
+std::unique_ptr<EditorCommand> MakeActionEdit(const std::optional<EditedFrame>& frame, int action,
+                                              std::int32_t value) {
   const QString text = action == kDialogAction
                            ? QStringLiteral("Действие диалога")
                            : QStringLiteral("Действие ответа %1").arg(action + 1);
   const std::string key(ActionKey(action));
-  return MakeFrameIniEdit(project, frame, gamedata::names::kDialogRecord, text,
+  return MakeFrameIniEdit(frame, gamedata::names::kDialogRecord, text,
                           [key, value](gamedata::IniDocument& ini) {
                             ini.WriteInt(keys::kActionsSection, key, value);
                           });
 }
 
-std::unique_ptr<EditorCommand> MakeSetPointsRuleCommand(const Project& project, int frame,
-                                                        std::int32_t rule) {
-  return MakeFrameIniEdit(project, frame, gamedata::names::kDialogRecord, QStringLiteral("Очки"),
+std::unique_ptr<EditorCommand> MakePointsRuleEdit(const std::optional<EditedFrame>& frame,
+                                                  std::int32_t rule) {
+  return MakeFrameIniEdit(frame, gamedata::names::kDialogRecord, QStringLiteral("Очки"),
                           [rule](gamedata::IniDocument& ini) {
                             ini.WriteInt(keys::kActionsSection, keys::kPoints, rule);
                           });

@@ -2,15 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "editor/commands/editor_command.h"
+#include "editor/model/edited_frame.h"
 #include "gamedata/frame_record.h"
 
 namespace editor {
-
-class Project;
 
 // The five actions of a frame, [действия] of "диалог.ini": answers 1 to 4,
 // then a click on the dialog.
@@ -26,10 +26,10 @@ std::int32_t StoredAction(const gamedata::DialogRecord& record, int action);
 
 // Writes `value` (a frame index, or -1 for the random list) under the
 // action's key of the frame's "диалог.ini".
-std::unique_ptr<EditorCommand> MakeSetActionCommand(const Project& project, int frame, int action,
-                                                    std::int32_t value);
+std::unique_ptr<EditorCommand> MakeActionEdit(const std::optional<EditedFrame>& frame, int action,
+                                              std::int32_t value);
 // Writes the points rule (0 "+1", 1 "Не изменять", 2 "-1") under "очки".
-std::unique_ptr<EditorCommand> MakeSetPointsRuleCommand(const Project& project, int frame,
-                                                        std::int32_t rule);
+std::unique_ptr<EditorCommand> MakePointsRuleEdit(const std::optional<EditedFrame>& frame,
+                                                  std::int32_t rule);
 
 }  // namespace editor

@@ -1,5 +1,8 @@
 #include "editor/commands/frame_edits.h"
 
+#include "editor/io/file_helpers.h"
+#include "editor/io/file_messages.h"
+
 #include <algorithm>
 #include <array>
 
@@ -39,7 +42,7 @@ ChangeScope FrameScope(const EditedFrame& frame) {
 Status CopyBytes(const fs::path& source, const fs::path& destination) {
   const auto bytes = gamedata::ReadFileBytes(source, gamedata::kWholeFileByteLimit);
   if (!bytes) {
-    return Status::Error("Не удалось прочитать файл " + gamedata::PathForMessage(source));
+    return Status::Error(std::string(file_messages::kCannotReadFile) + " " + QuotedPath(source));
   }
   if (!gamedata::WriteFileAtomically(destination, *bytes).ok()) {
     return Status::Error(gamedata::UnableToWriteMessage(destination));
@@ -55,10 +58,6 @@ std::unique_ptr<FileEditCommand> MakeDialogEdit(const EditedFrame& frame, const 
 }
 
 }  // namespace
-
-fs::path EditedFrame::File(std::string_view file_name) const {
-  return gamedata::FindEntry(folder, file_name);
-}
 
 IniKey TextFieldKey(int field) {
   return kTextFields[FieldSlot(field)];
@@ -142,8 +141,8 @@ std::unique_ptr<FileEditCommand> MakePictureShownEdit(const EditedFrame& frame,
   });
 }
 
-std::unique_ptr<FileEditCommand> MakeSoundCopy(const EditedFrame& frame, FrameSound sound,
-                                               const fs::path& source) {
+std::unique_ptr<FileEditCommand> MakeSoundCopyEdit(const EditedFrame& frame, FrameSound sound,
+                                                   const fs::path& source) {
   const fs::path file = frame.File(FrameSoundFile(sound));
   return std::make_unique<FileEditCommand>(
       sound == FrameSound::kMusic ? QStringLiteral("Музыка фона") : QStringLiteral("Звук"),
@@ -151,16 +150,16 @@ std::unique_ptr<FileEditCommand> MakeSoundCopy(const EditedFrame& frame, FrameSo
       [source, file] { return CopyBytes(source, file); });
 }
 
-std::unique_ptr<FileEditCommand> MakePictureCopy(const EditedFrame& frame, FramePicture picture,
-                                                 const fs::path& source) {
+std::unique_ptr<FileEditCommand> MakePictureCopyEdit(const EditedFrame& frame, FramePicture picture,
+                                                     const fs::path& source) {
   const fs::path file = frame.File(FramePictureFile(picture));
   return std::make_unique<FileEditCommand>(QStringLiteral("Предыдущая картинка"), FrameScope(frame),
                                            std::vector<fs::path>{file},
                                            [source, file] { return CopyBytes(source, file); });
 }
 
-std::unique_ptr<FileEditCommand> MakePictureWrite(const fs::path& file, std::string bytes,
-                                                  ChangeScope scope) {
+std::unique_ptr<FileEditCommand> MakePictureWriteEdit(const fs::path& file, std::string bytes,
+                                                      ChangeScope scope) {
   return std::make_unique<FileEditCommand>(
       QStringLiteral("Картинка"), std::move(scope), std::vector<fs::path>{file},
       [file, bytes = std::move(bytes)] {

@@ -8,19 +8,10 @@
 #include <string_view>
 
 #include "editor/commands/editor_command.h"
+#include "editor/model/edited_frame.h"
 #include "gamedata/frame_record.h"
 
 namespace editor {
-
-// The frame an edit changes: its host folder, and its name, by which the
-// windows find it again after an undo.
-struct EditedFrame {
-  std::filesystem::path folder;
-  std::string name;
-
-  // The frame's file of that name, found without regard to letter case.
-  std::filesystem::path File(std::string_view file_name) const;
-};
 
 // The six texts of a frame, numbered as the "Текст" panel and the preview
 // number them: 1 background text, 2 message, 3 to 6 answers 1 to 4.
@@ -56,13 +47,13 @@ std::unique_ptr<FileEditCommand> MakePictureShownEdit(const EditedFrame& frame,
                                                       FramePicture picture, bool shown);
 // Copies `source` over the sound's file, whatever its format; the empty
 // placeholder as source clears the sound.
-std::unique_ptr<FileEditCommand> MakeSoundCopy(const EditedFrame& frame, FrameSound sound,
-                                               const std::filesystem::path& source);
+std::unique_ptr<FileEditCommand> MakeSoundCopyEdit(const EditedFrame& frame, FrameSound sound,
+                                                   const std::filesystem::path& source);
 // Copies another frame's picture over this frame's.
-std::unique_ptr<FileEditCommand> MakePictureCopy(const EditedFrame& frame, FramePicture picture,
-                                                 const std::filesystem::path& source);
+std::unique_ptr<FileEditCommand> MakePictureCopyEdit(const EditedFrame& frame, FramePicture picture,
+                                                     const std::filesystem::path& source);
 // Writes a picture file the picture manager made, anywhere in the project.
-std::unique_ptr<FileEditCommand> MakePictureWrite(const std::filesystem::path& file,
-                                                  std::string bytes, ChangeScope scope);
+std::unique_ptr<FileEditCommand> MakePictureWriteEdit(const std::filesystem::path& file,
+                                                      std::string bytes, ChangeScope scope);
 
 }  // namespace editor

@@ -1,8 +1,6 @@
 #include "editor/commands/frame_ini_edit.h"
 
 #include "editor/model/messages.h"
-#include "editor/model/project.h"
-#include "gamedata/game_folder.h"
 #include "gamedata/ini_file.h"
 
 namespace editor {
@@ -11,17 +9,14 @@ namespace fs = std::filesystem;
 using gamedata::Status;
 
 std::unique_ptr<FileEditCommand> MakeFrameIniEdit(
-    const Project& project, int frame, std::string_view file_name, const QString& text,
+    const std::optional<EditedFrame>& frame, std::string_view file_name, const QString& text,
     std::function<void(gamedata::IniDocument&)> change) {
-  const auto folder = project.FrameFolder(frame);
-  ChangeScope scope;
-  if (!folder) {
-    return std::make_unique<FileEditCommand>(text, scope, std::vector<fs::path>{}, [] {
-      return Status::Error(std::string(messages::kNoFrameSelected));
-    });
+  if (!frame) {
+    return MakeRefusedEdit(text, messages::kNoFrameSelected);
   }
-  scope.frame = project.tree().item(frame).name;
-  const fs::path file = gamedata::FindEntry(*folder, file_name);
+  ChangeScope scope;
+  scope.frame = frame->name;
+  const fs::path file = frame->File(file_name);
   return std::make_unique<FileEditCommand>(
       text, std::move(scope), std::vector<fs::path>{file}, [file, change = std::move(change)] {
         auto document = gamedata::IniDocument::LoadForUpdate(file);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "editor/io/file_helpers.h"
+#include "editor/io/file_messages.h"
 #include "gamedata/cp1251.h"
 #include "gamedata/file_io.h"
 #include "gamedata/frame_record.h"
@@ -75,8 +76,8 @@ LinkFiles ListLinkFiles(const fs::path& folder) {
 gamedata::Result<std::string> ReadLinkFile(const fs::path& path) {
   auto read = gamedata::ReadFileBytes(path);
   if (!read) {
-    return Status::Error(
-        FileProblem("Не удалось прочитать файл", path, std::make_error_code(std::errc::io_error)));
+    return Status::Error(FileProblem(file_messages::kCannotReadFile, path,
+                                     std::make_error_code(std::errc::io_error)));
   }
   return std::move(*read);
 }

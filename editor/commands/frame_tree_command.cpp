@@ -4,6 +4,7 @@
 
 #include "editor/commands/kept_aside.h"
 #include "editor/io/file_helpers.h"
+#include "editor/io/file_messages.h"
 
 namespace editor {
 
@@ -22,7 +23,7 @@ ChangeScope TreeScope(const std::string& shown) {
 Status MakeFolder(const fs::path& folder) {
   std::error_code error;
   if (!fs::create_directory(folder, error)) {
-    return Status::Error(FileProblem("Не удалось создать папку", folder,
+    return Status::Error(FileProblem(file_messages::kCannotCreateFolder, folder,
                                      error ? error : std::make_error_code(std::errc::file_exists)));
   }
   return Status::Ok();

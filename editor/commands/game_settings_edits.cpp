@@ -96,17 +96,18 @@ std::unique_ptr<EditorCommand> MakePointsDisplayEdit(const Project& project,
   });
 }
 
-std::unique_ptr<EditorCommand> MakeSoundReplacement(const Project& project, InterfaceSound sound,
-                                                    const fs::path& source) {
+std::unique_ptr<EditorCommand> MakeSoundReplacementEdit(const Project& project,
+                                                        InterfaceSound sound,
+                                                        const fs::path& source) {
   // The author chose the file itself, wherever a link of theirs leads.
   std::error_code error;
   const fs::path chosen = fs::canonical(source, error);
   return FileCopy("Звук", error ? source : chosen, project.Path(DesignOf(sound).file));
 }
 
-std::unique_ptr<EditorCommand> MakeSoundRemoval(const Project& project,
-                                                const Installation& installation,
-                                                InterfaceSound sound) {
+std::unique_ptr<EditorCommand> MakeSoundRemovalEdit(const Project& project,
+                                                    const Installation& installation,
+                                                    InterfaceSound sound) {
   return FileCopy("Звук удалён", installation.Path(install_names::kEmptyPlaceholder),
                   project.Path(DesignOf(sound).file));
 }

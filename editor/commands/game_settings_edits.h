@@ -58,12 +58,13 @@ std::unique_ptr<EditorCommand> MakePointsDisplayEdit(const Project& project,
                                                      const gamedata::GameSettings& display);
 // A sound file the author chose, copied over the game's sound whatever its
 // format.
-std::unique_ptr<EditorCommand> MakeSoundReplacement(const Project& project, InterfaceSound sound,
-                                                    const std::filesystem::path& source);
+std::unique_ptr<EditorCommand> MakeSoundReplacementEdit(const Project& project,
+                                                        InterfaceSound sound,
+                                                        const std::filesystem::path& source);
 // The empty placeholder put over the sound: the game plays nothing there.
-std::unique_ptr<EditorCommand> MakeSoundRemoval(const Project& project,
-                                                const Installation& installation,
-                                                InterfaceSound sound);
+std::unique_ptr<EditorCommand> MakeSoundRemovalEdit(const Project& project,
+                                                    const Installation& installation,
+                                                    InterfaceSound sound);
 // A JPEG from the picture manager written as one of the menu's pictures.
 std::unique_ptr<EditorCommand> MakeMenuPictureEdit(const Project& project, MenuPicture picture,
                                                    const QByteArray& jpeg);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "editor/io/file_helpers.h"
+#include "editor/io/file_messages.h"
 #include "gamedata/file_io.h"
 
 namespace editor {
@@ -50,8 +51,8 @@ Status KeptAside::OpenSession() {
     lock_ = std::move(lock);
     return Status::Ok();
   }
-  return Status::Error(
-      FileProblem("Не удалось создать папку", root_, std::make_error_code(std::errc::file_exists)));
+  return Status::Error(FileProblem(file_messages::kCannotCreateFolder, root_,
+                                   std::make_error_code(std::errc::file_exists)));
 }
 
 void KeptAside::RemoveAbandonedSessions() const {
@@ -89,12 +90,12 @@ gamedata::Result<fs::path> KeptAside::NewPlace() {
 Status MoveFolder(const fs::path& from, const fs::path& to) {
   std::error_code error;
   if (fs::exists(fs::symlink_status(to, error))) {
-    return Status::Error(FileProblem("Не удалось перенести папку", to,
+    return Status::Error(FileProblem(file_messages::kCannotMoveFolder, to,
                                      std::make_error_code(std::errc::file_exists)));
   }
   fs::rename(from, to, error);
   if (error != std::errc::cross_device_link) {
-    return error ? Status::Error(FileProblem("Не удалось перенести папку", from, error))
+    return error ? Status::Error(FileProblem(file_messages::kCannotMoveFolder, from, error))
                  : Status::Ok();
   }
   if (Status copied = CopyFolderContents(from, to); !copied.ok()) {

@@ -1,9 +1,12 @@
 #include "editor/commands/object_edits.h"
 
+#include "editor/model/messages.h"
+
 #include <functional>
 #include <system_error>
 
 #include "editor/io/file_helpers.h"
+#include "editor/io/file_messages.h"
 #include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/ini_file.h"
@@ -44,7 +47,8 @@ Status UpdateIni(const fs::path& path, const std::function<void(IniDocument&)>& 
 Status RemoveFile(const fs::path& path) {
   std::error_code error;
   fs::remove(path, error);
-  return error ? Status::Error(FileProblem("Не удалось удалить файл", path, error)) : Status::Ok();
+  return error ? Status::Error(FileProblem(file_messages::kCannotDeleteFile, path, error))
+               : Status::Ok();
 }
 
 // Gives number t-1 the file of number t: a copy when t has one, otherwise
@@ -87,8 +91,8 @@ std::vector<ObjectKeyValue> FontKeys(const gamedata::ObjectFont& font) {
   };
 }
 
-std::unique_ptr<FileEditCommand> MakeObjectCreation(const EditedFrame& frame,
-                                                    const SceneObject& object, int count) {
+std::unique_ptr<FileEditCommand> MakeObjectCreationEdit(const EditedFrame& frame,
+                                                        const SceneObject& object, int count) {
   const fs::path kind_file = ObjectFile(frame, object.kind);
   const fs::path depth_file = frame.File(files::kDepthList);
   const fs::path folder = frame.folder;
@@ -106,8 +110,8 @@ std::unique_ptr<FileEditCommand> MakeObjectCreation(const EditedFrame& frame,
       });
 }
 
-std::unique_ptr<FileEditCommand> MakeObjectSelection(const EditedFrame& frame,
-                                                     const SceneObject& object, int count) {
+std::unique_ptr<FileEditCommand> MakeObjectSelectionEdit(const EditedFrame& frame,
+                                                         const SceneObject& object, int count) {
   const fs::path kind_file = ObjectFile(frame, object.kind);
   return std::make_unique<FileEditCommand>(
       QStringLiteral("Выбор объекта"), FrameScope(frame), std::vector<fs::path>{kind_file},
@@ -143,8 +147,8 @@ std::unique_ptr<FileEditCommand> MakeObjectKeysEdit(const EditedFrame& frame,
                                            });
 }
 
-std::unique_ptr<FileEditCommand> MakeObjectPictureWrite(const EditedFrame& frame, int number,
-                                                        std::string jpeg, const QSize& size) {
+std::unique_ptr<FileEditCommand> MakeObjectPictureWriteEdit(const EditedFrame& frame, int number,
+                                                            std::string jpeg, const QSize& size) {
   const fs::path kind_file = ObjectFile(frame, ObjectKind::kImage);
   const fs::path picture = frame.File(gamedata::ObjectPictureFileName(number));
   return std::make_unique<FileEditCommand>(
@@ -161,9 +165,9 @@ std::unique_ptr<FileEditCommand> MakeObjectPictureWrite(const EditedFrame& frame
       });
 }
 
-std::unique_ptr<FileEditCommand> MakeObjectDeletion(const EditedFrame& frame,
-                                                    const ObjectRef& object,
-                                                    const gamedata::ObjectFont& font_default) {
+std::unique_ptr<FileEditCommand> MakeObjectDeletionEdit(const EditedFrame& frame,
+                                                        const ObjectRef& object,
+                                                        const gamedata::ObjectFont& font_default) {
   const ObjectKind kind = object.kind;
   const int first = object.number;
   int depth = 0;
@@ -178,9 +182,8 @@ std::unique_ptr<FileEditCommand> MakeObjectDeletion(const EditedFrame& frame,
   });
   if (depth == 0) {
     return std::make_unique<FileEditCommand>(
-        QStringLiteral("Удаление объекта"), FrameScope(frame), std::vector<fs::path>{}, [object] {
-          return Status::Error("Объект «" + ObjectName(object) + "» не найден на кадре.");
-        });
+        QStringLiteral("Удаление объекта"), FrameScope(frame), std::vector<fs::path>{},
+        [object] { return Status::Error(messages::ObjectNotFound(ObjectName(object))); });
   }
   const int last = count - 1;  // the number the kind's last object has before
   const fs::path kind_file = ObjectFile(frame, kind);

@@ -49,15 +49,16 @@ std::vector<ObjectKeyValue> FontKeys(const gamedata::ObjectFont& font);
 // A new object: "Свойства" / "всего" = `count` (the objects of its kind, the
 // new one included), every key of its section, and its kind appended to the
 // depth list.
-std::unique_ptr<FileEditCommand> MakeObjectCreation(const EditedFrame& frame,
-                                                    const gamedata::SceneObject& object, int count);
+std::unique_ptr<FileEditCommand> MakeObjectCreationEdit(const EditedFrame& frame,
+                                                        const gamedata::SceneObject& object,
+                                                        int count);
 
 // What pressing an object writes: for a text object "всего" = `count`,
 // "актив" 1, "x", "y" and "текст"; for a picture "x" and "y". This is what
 // stores the end of a drag.
-std::unique_ptr<FileEditCommand> MakeObjectSelection(const EditedFrame& frame,
-                                                     const gamedata::SceneObject& object,
-                                                     int count);
+std::unique_ptr<FileEditCommand> MakeObjectSelectionEdit(const EditedFrame& frame,
+                                                         const gamedata::SceneObject& object,
+                                                         int count);
 
 // Writes keys of one object's section.
 std::unique_ptr<FileEditCommand> MakeObjectKeysEdit(const EditedFrame& frame,
@@ -66,8 +67,8 @@ std::unique_ptr<FileEditCommand> MakeObjectKeysEdit(const EditedFrame& frame,
 
 // The picture a picture object shows, as the picture manager made it: its
 // JPEG file and its size in "w" and "h".
-std::unique_ptr<FileEditCommand> MakeObjectPictureWrite(const EditedFrame& frame, int number,
-                                                        std::string jpeg, const QSize& size);
+std::unique_ptr<FileEditCommand> MakeObjectPictureWriteEdit(const EditedFrame& frame, int number,
+                                                            std::string jpeg, const QSize& size);
 
 // Deletes an object: every later object of its kind takes the number before
 // its own with its picture and random list, the depth list closes the gap,
@@ -76,8 +77,8 @@ std::unique_ptr<FileEditCommand> MakeObjectPictureWrite(const EditedFrame& frame
 // object's picture, text or random list. The object's depth position and the
 // number of objects of its kind are those the frame's files give now; an
 // object that is not on the frame is refused.
-std::unique_ptr<FileEditCommand> MakeObjectDeletion(const EditedFrame& frame,
-                                                    const ObjectRef& object,
-                                                    const gamedata::ObjectFont& font_default);
+std::unique_ptr<FileEditCommand> MakeObjectDeletionEdit(const EditedFrame& frame,
+                                                        const ObjectRef& object,
+                                                        const gamedata::ObjectFont& font_default);
 
 }  // namespace editor

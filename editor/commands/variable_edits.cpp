@@ -24,19 +24,20 @@ QString VariableCommandText(const char* what, std::string_view name) {
 
 }  // namespace
 
-std::unique_ptr<EditorCommand> MakeAddVariableCommand(const Project& project, int frame,
-                                                      std::vector<std::string> names,
-                                                      const std::string& name) {
+std::unique_ptr<EditorCommand> MakeVariableAdditionEdit(const Project& project,
+                                                        const std::optional<EditedFrame>& frame,
+                                                        std::vector<std::string> names,
+                                                        const std::string& name) {
   names.push_back(name);
   const fs::path list = project.Path(names::kVariableList);
   std::vector<fs::path> files{list};
   ChangeScope scope;
   scope.project = true;
   std::optional<fs::path> frame_file;
-  if (const auto folder = project.FrameFolder(frame)) {
-    frame_file = gamedata::FindEntry(*folder, names::kFrameVariables);
+  if (frame) {
+    frame_file = frame->File(names::kFrameVariables);
     files.push_back(*frame_file);
-    scope.frame = project.tree().item(frame).name;
+    scope.frame = frame->name;
   }
   return std::make_unique<FileEditCommand>(
       VariableCommandText("Новая переменная", name), std::move(scope), std::move(files),
@@ -60,16 +61,15 @@ std::unique_ptr<EditorCommand> MakeAddVariableCommand(const Project& project, in
       });
 }
 
-std::unique_ptr<EditorCommand> MakeDeleteVariableCommand(const Project& project,
-                                                         std::vector<std::string> names,
-                                                         std::size_t position) {
+std::unique_ptr<EditorCommand> MakeVariableDeletionEdit(const Project& project,
+                                                        std::vector<std::string> names,
+                                                        std::size_t position) {
   const fs::path list = project.Path(names::kVariableList);
   ChangeScope scope;
   scope.project = true;
   if (position >= names.size()) {
-    return std::make_unique<FileEditCommand>(
-        VariableCommandText("Удаление переменной", ""), std::move(scope), std::vector<fs::path>{},
-        [] { return Status::Error(std::string(messages::kChooseVariableToDelete)); });
+    return MakeRefusedEdit(VariableCommandText("Удаление переменной", ""),
+                           messages::kChooseVariableToDelete);
   }
   const std::string name = names[position];
   names.erase(names.begin() + static_cast<std::ptrdiff_t>(position));
@@ -79,20 +79,20 @@ std::unique_ptr<EditorCommand> MakeDeleteVariableCommand(const Project& project,
       [list, names = std::move(names)] { return gamedata::WriteTextList(list, names); });
 }
 
-std::unique_ptr<EditorCommand> MakeSetVariableOperationCommand(const Project& project, int frame,
-                                                               const std::string& name,
-                                                               std::int32_t operation) {
-  return MakeFrameIniEdit(project, frame, names::kFrameVariables,
+std::unique_ptr<EditorCommand> MakeVariableOperationEdit(const std::optional<EditedFrame>& frame,
+                                                         const std::string& name,
+                                                         std::int32_t operation) {
+  return MakeFrameIniEdit(frame, names::kFrameVariables,
                           VariableCommandText("Действие переменной", name),
                           [name, operation](gamedata::IniDocument& ini) {
                             ini.WriteInt(name, keys::kOperation, operation);
                           });
 }
 
-std::unique_ptr<FileEditCommand> MakeSetVariableOperandCommand(const Project& project, int frame,
-                                                               const std::string& name,
-                                                               const std::string& operand) {
-  return MakeFrameIniEdit(project, frame, names::kFrameVariables,
+std::unique_ptr<FileEditCommand> MakeVariableOperandEdit(const std::optional<EditedFrame>& frame,
+                                                         const std::string& name,
+                                                         const std::string& operand) {
+  return MakeFrameIniEdit(frame, names::kFrameVariables,
                           VariableCommandText("Значение переменной", name),
                           [name, operand](gamedata::IniDocument& ini) {
                             ini.WriteString(name, keys::kOperand, operand);

@@ -116,14 +116,14 @@ void FrameMediaEditing::LoadSound(FrameSound sound) {
     return;
   }
   if (const auto chosen = choose_audio_()) {
-    Run(MakeSoundCopy(*frame, sound, *chosen), {});
+    Run(MakeSoundCopyEdit(*frame, sound, *chosen), {});
   }
 }
 
 void FrameMediaEditing::DeleteSound(FrameSound sound) {
   if (const auto frame = RequireFrame()) {
     const fs::path placeholder = workspace_.installation().Path(install_names::kEmptyPlaceholder);
-    Run(MakeSoundCopy(*frame, sound, placeholder), {});
+    Run(MakeSoundCopyEdit(*frame, sound, placeholder), {});
   }
 }
 
@@ -155,7 +155,7 @@ void FrameMediaEditing::LoadPicture(FramePicture picture) {
                                             const QSize&) {
         ChangeScope scope;
         scope.frame = name;
-        Run(MakePictureWrite(chosen.output, jpeg.toStdString(), scope),
+        Run(MakePictureWriteEdit(chosen.output, jpeg.toStdString(), scope),
             [this, picture, folder, output = chosen.output] {
               // The author may have gone on to another frame meanwhile.
               const auto selected = SelectedFrame(workspace_);
@@ -178,7 +178,7 @@ void FrameMediaEditing::CopyPreviousPicture(FramePicture picture) {
   }
   const std::string_view file = FramePictureFile(picture);
   const fs::path target = frame->File(file);
-  Run(MakePictureCopy(*frame, picture, gamedata::FindEntry(*previous, file)),
+  Run(MakePictureCopyEdit(*frame, picture, gamedata::FindEntry(*previous, file)),
       [this, picture, target] { ShowPicture(picture, imaging::LoadPicture(target)); });
 }
 

@@ -168,9 +168,8 @@ void RandomListWindow::Write(std::vector<std::string> lines, const QString& text
   if (!workspace_.has_project()) {
     return;
   }
-  const gamedata::Status written =
-      workspace_.Run(MakeWriteRandomListCommand(workspace_.project(), workspace_.selected_frame(),
-                                                target().toStdString(), std::move(lines), text));
+  const gamedata::Status written = workspace_.Run(MakeRandomListEdit(
+      SelectedFrame(workspace_), target().toStdString(), std::move(lines), text));
   if (!written.ok()) {
     // The window keeps the change; the file does not have it.
     messenger_.ShowBox(written.message());

@@ -212,8 +212,8 @@ bool VariablesManagerWindow::Run(std::unique_ptr<EditorCommand> command) {
 void VariablesManagerWindow::OperationChosen(std::int32_t operation) {
   workspace_.EndMerging();
   const auto setting = SettingToWrite();
-  if (setting && !Run(MakeSetVariableOperationCommand(workspace_.project(), setting->frame,
-                                                      setting->name, operation))) {
+  if (setting && !Run(MakeVariableOperationEdit(workspace_.project().Frame(setting->frame),
+                                                setting->name, operation))) {
     ShowSelected();
   }
 }
@@ -223,8 +223,8 @@ void VariablesManagerWindow::ValueEdited(const QString& text) {
   if (!setting) {
     return;
   }
-  auto command = MakeSetVariableOperandCommand(workspace_.project(), setting->frame, setting->name,
-                                               text.toStdString());
+  auto command = MakeVariableOperandEdit(workspace_.project().Frame(setting->frame), setting->name,
+                                         text.toStdString());
   command->SetMergeKey(workspace_.MergeKey("variable value " + std::to_string(setting->frame) +
                                            " " + setting->name));
   Run(std::move(command));
@@ -248,8 +248,8 @@ void VariablesManagerWindow::AddVariable() {
     messenger_.ShowBox(std::string(*refusal));
     return;
   }
-  if (!Run(MakeAddVariableCommand(workspace_.project(), workspace_.selected_frame(), names_,
-                                  name))) {
+  if (!Run(MakeVariableAdditionEdit(workspace_.project(), SelectedFrame(workspace_), names_,
+                                    name))) {
     return;
   }
   names_.push_back(name);
@@ -266,8 +266,7 @@ void VariablesManagerWindow::DeleteVariable() {
     messenger_.ShowBox(std::string(messages::kChooseVariableToDelete));
     return;
   }
-  if (!Run(
-          MakeDeleteVariableCommand(workspace_.project(), names_, static_cast<std::size_t>(row)))) {
+  if (!Run(MakeVariableDeletionEdit(workspace_.project(), names_, static_cast<std::size_t>(row)))) {
     return;
   }
   names_.erase(names_.begin() + row);

@@ -1,5 +1,7 @@
 #include "editor/import/project_import.h"
 
+#include "editor/import/import_messages.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <system_error>
 
 #include "editor/io/file_helpers.h"
+#include "editor/io/file_messages.h"
 #include "editor/model/installation.h"
 #include "editor/model/messages.h"
 #include "editor/model/names.h"
@@ -92,7 +95,7 @@ class ProjectCopy {
     for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
       const fs::file_status status = it->symlink_status(error);
       if (error) {
-        return Status::Error(FileProblem("Не удалось прочитать", it->path(), error));
+        return Status::Error(FileProblem(file_messages::kCannotRead, it->path(), error));
       }
       const fs::path relative = it->path().lexically_relative(source_);
       if (fs::is_directory(status)) {
@@ -100,18 +103,17 @@ class ProjectCopy {
       } else if (fs::is_regular_file(status)) {
         const auto size = static_cast<std::int64_t>(it->file_size(error));
         if (error) {
-          return Status::Error(FileProblem("Не удалось прочитать файл", it->path(), error));
+          return Status::Error(FileProblem(file_messages::kCannotReadFile, it->path(), error));
         }
         entries_.push_back(Entry{relative, false, size});
         ++progress_state_.files_total;
         progress_state_.bytes_total += size;
       } else {
-        notes_.push_back("Не скопировано, это ссылка или особый файл: " +
-                         QuotedForMessage(relative.string()));
+        notes_.push_back(import_messages::NotCopiedLinkOrSpecial(relative.string()));
       }
     }
     if (error) {
-      return Status::Error(FileProblem("Не удалось прочитать папку", source_, error));
+      return Status::Error(FileProblem(file_messages::kCannotReadFolder, source_, error));
     }
     return Report() ? Status::Ok() : Cancelled();
   }
@@ -123,7 +125,7 @@ class ProjectCopy {
         std::error_code error;
         fs::create_directory(target, error);
         if (error) {
-          return Status::Error(FileProblem("Не удалось создать папку", target, error));
+          return Status::Error(FileProblem(file_messages::kCannotCreateFolder, target, error));
         }
         continue;
       }
@@ -149,16 +151,16 @@ class ProjectCopy {
     Descriptor in(::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     struct stat info {};
     if (in.get() < 0 || ::fstat(in.get(), &info) != 0) {
-      return Status::Error(FileProblem("Не удалось прочитать файл", from, LastError()));
+      return Status::Error(FileProblem(file_messages::kCannotReadFile, from, LastError()));
     }
     if (!S_ISREG(info.st_mode)) {
-      return Status::Error(FileProblem("Не удалось прочитать файл", from,
+      return Status::Error(FileProblem(file_messages::kCannotReadFile, from,
                                        std::make_error_code(std::errc::invalid_argument)));
     }
     const mode_t mode = (info.st_mode & 0777) | S_IRUSR | S_IWUSR;
     Descriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (out.get() < 0) {
-      return Status::Error(FileProblem("Не удалось записать файл", to, LastError()));
+      return Status::Error(FileProblem(file_messages::kCannotWriteFile, to, LastError()));
     }
     std::vector<char> buffer(kChunk);
     for (;;) {
@@ -167,14 +169,14 @@ class ProjectCopy {
         continue;
       }
       if (got < 0) {
-        return Status::Error(FileProblem("Не удалось прочитать файл", from, LastError()));
+        return Status::Error(FileProblem(file_messages::kCannotReadFile, from, LastError()));
       }
       if (got == 0) {
         break;
       }
       if (!gamedata::WriteAllBytes(
               out.get(), std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
-        return Status::Error(FileProblem("Не удалось записать файл", to, LastError()));
+        return Status::Error(FileProblem(file_messages::kCannotWriteFile, to, LastError()));
       }
       progress_state_.bytes_done += got;
       if (!Report()) {
@@ -184,7 +186,7 @@ class ProjectCopy {
     const struct timespec times[2] = {info.st_atim, info.st_mtim};
     (void)::futimens(out.get(), times);
     if (::fsync(out.get()) != 0 || out.Close() != 0) {
-      return Status::Error(FileProblem("Не удалось записать файл", to, LastError()));
+      return Status::Error(FileProblem(file_messages::kCannotWriteFile, to, LastError()));
     }
     return Status::Ok();
   }
@@ -204,8 +206,7 @@ Status MoveOlderFrameFolders(const fs::path& project, std::vector<std::string>& 
   const fs::path list_file = gamedata::FindEntry(project, gamedata::names::kFrameList);
   const auto lines = gamedata::ReadTextList(list_file);
   if (!lines) {
-    return Status::Error("В проекте нет списка кадров \"" + gamedata::PathForMessage(list_file) +
-                         "\": проект не импортирован.");
+    return Status::Error(import_messages::NoFrameList(list_file));
   }
   const fs::path frames = gamedata::FindEntry(project, gamedata::names::kFramesFolder);
   if (Status made = ForceFolderPath(frames); !made.ok()) {
@@ -214,8 +215,7 @@ Status MoveOlderFrameFolders(const fs::path& project, std::vector<std::string>& 
   for (const std::string& line : *lines) {
     const std::string name = gamedata::FrameName(line);
     if (!IsPlainFolderName(name)) {
-      notes.push_back("Строка списка кадров пропущена, это не имя папки: " +
-                      QuotedForMessage(line));
+      notes.push_back(import_messages::FrameLineSkipped(line));
       continue;
     }
     if (IsGameFolder(name)) {
@@ -228,8 +228,7 @@ Status MoveOlderFrameFolders(const fs::path& project, std::vector<std::string>& 
     }
     const fs::path inside = frames / fs::path(name);
     if (fs::exists(fs::symlink_status(inside, error))) {
-      notes.push_back("Папка кадра " + QuotedForMessage(name) +
-                      " есть и в «Кадры», и рядом с ним; та, что рядом, оставлена как есть.");
+      notes.push_back(import_messages::FrameFolderInBothPlaces(name));
       continue;
     }
     if (Status moved = RenameFolder(beside, inside); !moved.ok()) {
@@ -253,12 +252,12 @@ std::optional<fs::path> MakeStagingFolder(const fs::path& games, const std::stri
       return candidate;
     }
     if (error) {
-      problem = Status::Error(FileProblem("Не удалось создать папку", candidate, error));
+      problem = Status::Error(FileProblem(file_messages::kCannotCreateFolder, candidate, error));
       return std::nullopt;
     }
   }
-  problem = Status::Error(
-      FileProblem("Не удалось создать папку", games, std::make_error_code(std::errc::file_exists)));
+  problem = Status::Error(FileProblem(file_messages::kCannotCreateFolder, games,
+                                      std::make_error_code(std::errc::file_exists)));
   return std::nullopt;
 }
 
@@ -283,16 +282,14 @@ ImportableProjects ListImportableProjects(const fs::path& other_editor_dir) {
   const fs::path file = Installation(other_editor_dir).project_list();
   const auto lines = gamedata::ReadTextList(file);
   if (!lines) {
-    result.status = Status::Error("Не удалось прочитать список проектов \"" +
-                                  gamedata::PathForMessage(file) + "\".");
+    result.status = Status::Error(import_messages::CannotReadProjectList(file));
     return result;
   }
   for (const std::string& line : *lines) {
     if (IsPlainFolderName(line)) {
       result.names.push_back(line);
     } else {
-      result.skipped.push_back("Строка списка проектов пропущена, это не имя папки: " +
-                               QuotedForMessage(line));
+      result.skipped.push_back(import_messages::ProjectLineSkipped(line));
     }
   }
   return result;
@@ -331,27 +328,26 @@ ImportResult CopyProjectIn(const Installation& ours, const fs::path& other_edito
   const auto source = Installation(other_editor_dir).GameFolder(name);
   const auto destination = ours.GameFolder(new_name);
   if (!source || !destination) {
-    result.status = Status::Error("Имя проекта " + QuotedForMessage(source ? new_name : name) +
-                                  " не может быть именем папки.");
+    result.status = Status::Error(messages::ProjectNameNotFolder(source ? new_name : name));
     return result;
   }
   std::error_code error;
   const fs::file_status source_status = fs::symlink_status(*source, error);
   if (!fs::is_directory(source_status)) {
     result.status = Status::Error(
-        FileProblem("Не удалось открыть папку проекта", *source,
+        FileProblem(import_messages::kCannotOpenProjectFolder, *source,
                     fs::is_symlink(source_status)
                         ? std::make_error_code(std::errc::too_many_symbolic_link_levels)
                         : std::make_error_code(std::errc::no_such_file_or_directory)));
     return result;
   }
   if (IsWithin(ours.games_folder(), *source)) {
-    result.status = Status::Error(FileProblem("Проект нельзя скопировать в самого себя", *source,
+    result.status = Status::Error(FileProblem(import_messages::kCopyIntoItself, *source,
                                               std::make_error_code(std::errc::invalid_argument)));
     return result;
   }
   if (fs::exists(fs::symlink_status(*destination, error))) {
-    result.status = Status::Error(FileProblem("Папка проекта уже существует", *destination,
+    result.status = Status::Error(FileProblem(messages::kProjectFolderExists, *destination,
                                               std::make_error_code(std::errc::file_exists)));
     return result;
   }

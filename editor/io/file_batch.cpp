@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "editor/io/file_helpers.h"
+#include "editor/io/file_messages.h"
 #include "gamedata/file_io.h"
 
 namespace editor {
@@ -105,8 +106,8 @@ gamedata::Result<std::optional<std::string>> ReadContent(const fs::path& path) {
   }
   std::optional<std::string> bytes = gamedata::ReadFileBytes(path);
   if (!bytes) {
-    return Status::Error(
-        FileProblem("Не удалось прочитать файл", path, std::make_error_code(std::errc::io_error)));
+    return Status::Error(FileProblem(file_messages::kCannotReadFile, path,
+                                     std::make_error_code(std::errc::io_error)));
   }
   return bytes;
 }
@@ -155,7 +156,7 @@ Status PutCountingFiles(const std::vector<FileContent>& files, std::size_t& repl
     auto temporary = WriteTemporary(files[i].path, *files[i].bytes, devices[i], error);
     if (!temporary) {
       drop_temporaries(0);
-      return Status::Error(FileProblem("Не удалось записать файл", files[i].path, error));
+      return Status::Error(FileProblem(file_messages::kCannotWriteFile, files[i].path, error));
     }
     temporaries[i] = std::move(*temporary);
   }

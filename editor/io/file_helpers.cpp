@@ -1,4 +1,5 @@
 #include "editor/io/file_helpers.h"
+#include "editor/io/file_messages.h"
 
 #include <sys/stat.h>
 
@@ -11,14 +12,18 @@ namespace editor {
 namespace fs = std::filesystem;
 using gamedata::Status;
 
+std::string QuotedPath(const fs::path& path) {
+  return "\"" + gamedata::PathForMessage(path) + "\"";
+}
+
 std::string FileProblem(std::string_view what, const fs::path& path, const std::error_code& error) {
-  return std::string(what) + " \"" + gamedata::PathForMessage(path) + "\": " + error.message();
+  return std::string(what) + " " + QuotedPath(path) + ": " + error.message();
 }
 
 Status WriteWholeFile(const fs::path& path, std::string_view bytes) {
   if (const Status written = gamedata::WriteFileAtomically(path, bytes); !written.ok()) {
-    return Status::Error("Не удалось записать файл \"" + gamedata::PathForMessage(path) +
-                         "\": " + written.message());
+    return Status::Error(std::string(file_messages::kCannotWriteFile) + " " + QuotedPath(path) +
+                         ": " + written.message());
   }
   return Status::Ok();
 }
@@ -27,12 +32,12 @@ Status CopyFileKeepDate(const fs::path& source, const fs::path& destination) {
   std::error_code error;
   if (!fs::is_regular_file(fs::symlink_status(source, error))) {
     return Status::Error(
-        FileProblem("Не удалось открыть файл", source,
+        FileProblem(file_messages::kCannotOpenFile, source,
                     error ? error : std::make_error_code(std::errc::no_such_file_or_directory)));
   }
   const auto bytes = gamedata::ReadFileBytes(source, gamedata::kWholeFileByteLimit);
   if (!bytes) {
-    return Status::Error(FileProblem("Не удалось прочитать файл", source,
+    return Status::Error(FileProblem(file_messages::kCannotReadFile, source,
                                      std::make_error_code(std::errc::io_error)));
   }
   if (Status written = WriteWholeFile(destination, *bytes); !written.ok()) {
@@ -52,13 +57,13 @@ Status DeleteFolderTree(const fs::path& folder) {
     return Status::Ok();
   }
   if (!fs::is_directory(status)) {
-    return Status::Error(FileProblem("Не удалось удалить папку", folder,
+    return Status::Error(FileProblem(file_messages::kCannotDeleteFolder, folder,
                                      std::make_error_code(std::errc::not_a_directory)));
   }
   // remove_all removes links themselves and does not follow them.
   fs::remove_all(folder, error);
   if (error) {
-    return Status::Error(FileProblem("Не удалось удалить папку", folder, error));
+    return Status::Error(FileProblem(file_messages::kCannotDeleteFolder, folder, error));
   }
   return Status::Ok();
 }
@@ -68,7 +73,7 @@ Status ForceFolderPath(const fs::path& path) {
   fs::create_directories(path, error);
   if (error || !fs::is_directory(path, error)) {
     return Status::Error(
-        FileProblem("Не удалось создать папку", path,
+        FileProblem(file_messages::kCannotCreateFolder, path,
                     error ? error : std::make_error_code(std::errc::not_a_directory)));
   }
   return Status::Ok();
@@ -78,7 +83,7 @@ Status CopyFolderContents(const fs::path& source, const fs::path& destination) {
   std::error_code error;
   if (!fs::is_directory(fs::symlink_status(source, error))) {
     return Status::Error(
-        FileProblem("Не удалось открыть папку", source,
+        FileProblem(file_messages::kCannotOpenFolder, source,
                     error ? error : std::make_error_code(std::errc::not_a_directory)));
   }
   if (Status made = ForceFolderPath(destination); !made.ok()) {
@@ -87,7 +92,7 @@ Status CopyFolderContents(const fs::path& source, const fs::path& destination) {
   for (auto it = fs::recursive_directory_iterator(source, error);
        it != fs::recursive_directory_iterator(); it.increment(error)) {
     if (error) {
-      return Status::Error(FileProblem("Не удалось прочитать папку", source, error));
+      return Status::Error(FileProblem(file_messages::kCannotReadFolder, source, error));
     }
     const fs::file_status status = it->symlink_status(error);
     const fs::path target = destination / fs::relative(it->path(), source);
@@ -108,12 +113,12 @@ Status CopyFolderContents(const fs::path& source, const fs::path& destination) {
 Status RenameFolder(const fs::path& from, const fs::path& to) {
   std::error_code error;
   if (fs::exists(fs::symlink_status(to, error))) {
-    return Status::Error(FileProblem("Не удалось переименовать папку", to,
+    return Status::Error(FileProblem(file_messages::kCannotRenameFolder, to,
                                      std::make_error_code(std::errc::file_exists)));
   }
   fs::rename(from, to, error);
   if (error) {
-    return Status::Error(FileProblem("Не удалось переименовать папку", from, error));
+    return Status::Error(FileProblem(file_messages::kCannotRenameFolder, from, error));
   }
   return Status::Ok();
 }

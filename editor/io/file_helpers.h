@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 #include "gamedata/status.h"
 
@@ -34,7 +37,11 @@ gamedata::Status WriteWholeFile(const std::filesystem::path& path, std::string_v
 // Renames a folder within its parent. Refuses to replace an existing entry.
 gamedata::Status RenameFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// The message of a failed file operation: what, the path and the reason.
+// A path as every message of the editor shows it: in double quotes.
+std::string QuotedPath(const std::filesystem::path& path);
+
+// The message of a failed file operation: what (from file_messages.h), the
+// path and the reason.
 std::string FileProblem(std::string_view what, const std::filesystem::path& path,
                         const std::error_code& error);
 

@@ -1,5 +1,7 @@
 #include "editor/model/frame_tree.h"
 
+#include "editor/model/messages.h"
+
 #include "gamedata/cp1251.h"
 #include "gamedata/file_io.h"
 #include "gamedata/text_list.h"
@@ -32,18 +34,14 @@ FrameTree::ReadResult FrameTree::Parse(std::string_view bytes) {
     }
     ++line_number;
     if (line.size() > kMaxLineBytes) {
-      result.stopped =
-          gamedata::Status::Error("Строка " + std::to_string(line_number) +
-                                  " списка кадров длиннее 4096 знаков; список прочитан до неё.");
+      result.stopped = gamedata::Status::Error(messages::FrameListLineTooLong(line_number));
       return result;
     }
     const std::size_t indent = line.find_first_not_of("\t ");
     const std::size_t levels = indent == std::string_view::npos ? line.size() : indent;
     const int depth = static_cast<int>(levels) + 1;
     if (depth > previous_depth + 1) {
-      result.stopped = gamedata::Status::Error(
-          "Строка " + std::to_string(line_number) +
-          " списка кадров глубже предыдущей больше чем на один уровень; список прочитан до неё.");
+      result.stopped = gamedata::Status::Error(messages::FrameListLineTooDeep(line_number));
       return result;
     }
     result.tree.items_.push_back({gamedata::Cp1251ToUtf8(line.substr(levels)), depth});

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "editor/io/file_helpers.h"
+#include "editor/model/messages.h"
 #include "editor/model/names.h"
 #include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
@@ -86,8 +87,7 @@ gamedata::Status Installation::FollowShipped(const fs::path& shipped_folder) con
     return CopyFolderContents(shipped_folder, root_);
   }
   if (!RefreshTemplates(shipped_folder, root_)) {
-    return gamedata::Status::Error("Не удалось обновить шаблоны в папке " +
-                                   gamedata::PathForMessage(root_));
+    return gamedata::Status::Error(messages::TemplatesNotRefreshed(root_));
   }
   return gamedata::Status::Ok();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace editor::messages {
@@ -44,5 +46,18 @@ inline constexpr std::string_view kVariableNameEncoding =
 inline constexpr std::string_view kDeleteVariableQuestion = "Удалить переменную?";
 inline constexpr std::string_view kChooseVariableToDelete = "Выберите переменную для удаления!";
 inline constexpr std::string_view kNumericValueHint = "Предел числового значения: 2 147 483 647";
+
+// Before a path and the system's reason (FileProblem).
+inline constexpr std::string_view kProjectFolderExists = "Папка проекта уже существует";
+inline constexpr std::string_view kCannotReadFrameTemplate = "Не удалось прочитать шаблон кадра";
+
+// Messages that name what they are about.
+std::string ProjectNameNotFolder(std::string_view name);
+std::string FrameNameNotFolder(std::string_view name);
+std::string FrameListLineTooLong(int line);
+std::string FrameListLineTooDeep(int line);
+std::string TemplatesNotRefreshed(const std::filesystem::path& folder);
+std::string ObjectNotFound(std::string_view object);
+std::string LinksCleared(int count);
 
 }  // namespace editor::messages

@@ -1,6 +1,7 @@
 #include "editor/model/project.h"
 
 #include "editor/model/installation.h"
+#include "editor/model/messages.h"
 #include "editor/model/names.h"
 
 namespace editor {
@@ -11,7 +12,7 @@ namespace names = gamedata::names;
 gamedata::Result<Project> Project::Open(const Installation& installation, const std::string& name) {
   const auto folder = installation.GameFolder(name);
   if (!folder) {
-    return gamedata::Status::Error("Имя проекта «" + name + "» не может быть именем папки.");
+    return gamedata::Status::Error(messages::ProjectNameNotFolder(name));
   }
   Project project(name, *folder);
   project.ReloadTree();
@@ -59,6 +60,14 @@ std::optional<fs::path> Project::FrameFolder(std::string_view name) const {
     return std::nullopt;
   }
   return Path(names::kFramesFolder) / fs::path(std::string(name));
+}
+
+std::optional<EditedFrame> Project::Frame(int index) const {
+  const auto folder = FrameFolder(index);
+  if (!folder) {
+    return std::nullopt;
+  }
+  return EditedFrame{*folder, tree_.item(index).name};
 }
 
 }  // namespace editor

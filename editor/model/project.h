@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/model/edited_frame.h"
 #include "editor/model/frame_tree.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/game_settings.h"
@@ -52,6 +53,9 @@ class Project {
   // name is no plain folder name.
   std::optional<std::filesystem::path> FrameFolder(int index) const;
   std::optional<std::filesystem::path> FrameFolder(std::string_view name) const;
+  // The frame as edits name it; nothing when the index names no frame or its
+  // name is no plain folder name.
+  std::optional<EditedFrame> Frame(int index) const;
 
  private:
   std::string name_;

@@ -108,7 +108,7 @@ Status CreateProject(const Installation& installation, ProjectList& list, const 
   std::error_code error;
   if (fs::exists(fs::symlink_status(folder, error))) {
     // A folder that no list line names still belongs to somebody.
-    return Status::Error(FileProblem("Папка проекта уже существует", folder,
+    return Status::Error(FileProblem(messages::kProjectFolderExists, folder,
                                      std::make_error_code(std::errc::file_exists)));
   }
   if (Status made = ForceFolderPath(folder); !made.ok()) {

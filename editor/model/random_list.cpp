@@ -13,13 +13,17 @@ namespace editor {
 namespace fs = std::filesystem;
 using gamedata::Status;
 
-std::optional<fs::path> RandomListPath(const Project& project, int frame, std::string_view target) {
-  const auto folder = project.FrameFolder(frame);
+std::optional<fs::path> RandomListPath(const EditedFrame& frame, std::string_view target) {
   const std::string file_name = gamedata::RandomListFileName(target);
-  if (!folder || target.empty() || !gamedata::IsPlainPathComponent(file_name)) {
+  if (target.empty() || !gamedata::IsPlainPathComponent(file_name)) {
     return std::nullopt;
   }
-  return gamedata::FindEntry(*folder, file_name);
+  return frame.File(file_name);
+}
+
+std::optional<fs::path> RandomListPath(const Project& project, int frame, std::string_view target) {
+  const auto edited = project.Frame(frame);
+  return edited ? RandomListPath(*edited, target) : std::nullopt;
 }
 
 std::vector<std::string> LoadRandomList(const Project& project, int frame,

@@ -9,6 +9,7 @@
 namespace editor {
 
 class Project;
+struct EditedFrame;
 
 // `RandomList` files of a frame, "Рандом_" + target + ".txt": the targets
 // are "Ответ 1" to "Ответ 4", "Диалог", and "Текст N" or "Изображение N" for
@@ -17,6 +18,8 @@ class Project;
 // The list file of `target` in the frame's folder; nothing when the frame
 // has no folder or the target would make no plain file name.
 std::optional<std::filesystem::path> RandomListPath(const Project& project, int frame,
+                                                    std::string_view target);
+std::optional<std::filesystem::path> RandomListPath(const EditedFrame& frame,
                                                     std::string_view target);
 
 // The list's lines; a missing file is an empty list.

@@ -7,6 +7,7 @@
 #include "editor/commands/frame_links.h"
 #include "editor/commands/frame_tree_command.h"
 #include "editor/io/file_helpers.h"
+#include "editor/io/file_messages.h"
 #include "editor/model/frame_name_rule.h"
 #include "editor/model/messages.h"
 #include "editor/model/names.h"
@@ -31,7 +32,7 @@ constexpr std::array<TemplateCopy, 5> kFrameFiles = {{
 }};
 
 Status NoFolderName(const std::string& name) {
-  return Status::Error("Имя кадра «" + name + "» не может быть именем папки.");
+  return Status::Error(messages::FrameNameNotFolder(name));
 }
 
 bool IsFolder(const fs::path& path) {
@@ -63,11 +64,6 @@ std::string NameAt(const FrameTree& tree, int index) {
 }
 
 }  // namespace
-
-std::string LinksClearedMessage(int count) {
-  return "Ссылок на удалённые кадры сброшено: " + std::to_string(count) +
-         ". Эти ответы и объекты теперь выбирают кадр из своего списка случайных кадров.";
-}
 
 FrameTreeEditor::FrameTreeEditor(Workspace& workspace)
     : workspace_(workspace), kept_aside_(workspace.installation().kept_aside_folder()) {}
@@ -119,7 +115,7 @@ Status FrameTreeEditor::Insert(int place_index, int place_depth, const std::stri
       continue;
     }
     if (Exists(needed)) {
-      return Status::Error(FileProblem("Не удалось создать папку", needed,
+      return Status::Error(FileProblem(file_messages::kCannotCreateFolder, needed,
                                        std::make_error_code(std::errc::file_exists)));
     }
     const gamedata::Result<fs::path> place = kept_aside_.NewPlace();
@@ -141,7 +137,7 @@ Status FrameTreeEditor::Insert(int place_index, int place_depth, const std::stri
       auto bytes = gamedata::ReadFileBytes(source);
       if (!bytes) {
         return Status::Error(
-            FileProblem("Не удалось прочитать шаблон кадра", source,
+            FileProblem(messages::kCannotReadFrameTemplate, source,
                         std::make_error_code(std::errc::no_such_file_or_directory)));
       }
       const fs::path path = gamedata::FindEntry(folder, copy.destination);

@@ -40,7 +40,4 @@ class FrameTreeEditor {
   KeptAside kept_aside_;
 };
 
-// What the author is told after a deletion cleared `count` links.
-std::string LinksClearedMessage(int count);
-
 }  // namespace editor

@@ -182,7 +182,7 @@ Result<ObjectRef> ObjectsLayer::Create(SceneObject object) {
   object.active = true;
   object.action = gamedata::kRandomAction;
   object.hover_colour = 0;
-  if (Status done = Run(MakeObjectCreation(*frame_, object, object.number + 1)); !done.ok()) {
+  if (Status done = Run(MakeObjectCreationEdit(*frame_, object, object.number + 1)); !done.ok()) {
     return done;
   }
   Resync([](const ObjectRef& ref) { return ref; });
@@ -221,7 +221,7 @@ Status ObjectsLayer::Select(int index) {
   (chosen.kind == ObjectKind::kText ? selected_text_ : selected_picture_) = chosen.number;
   // Pressing an object ends whatever run of steps went before.
   workspace_.EndMerging();
-  return Run(MakeObjectSelection(*frame_, chosen, CountOf(chosen.kind)));
+  return Run(MakeObjectSelectionEdit(*frame_, chosen, CountOf(chosen.kind)));
 }
 
 Status ObjectsLayer::ChangeText(int index, const std::string& text) {
@@ -266,7 +266,8 @@ Status ObjectsLayer::WritePicture(const EditedFrame& frame, int number, std::str
   if (!live) {
     return Refusal(messages::kObjectDeleted);
   }
-  if (Status done = Run(MakeObjectPictureWrite(frame, number, std::move(jpeg), size)); !done.ok()) {
+  if (Status done = Run(MakeObjectPictureWriteEdit(frame, number, std::move(jpeg), size));
+      !done.ok()) {
     return done;
   }
   if (index) {
@@ -361,7 +362,7 @@ Status ObjectsLayer::Delete(int index) {
     return Status::Ok();
   }
   const ObjectRef doomed{object(index).kind, object(index).number};
-  if (Status done = Run(MakeObjectDeletion(*frame_, doomed, workspace_.object_font_default()));
+  if (Status done = Run(MakeObjectDeletionEdit(*frame_, doomed, workspace_.object_font_default()));
       !done.ok()) {
     return done;
   }

@@ -161,11 +161,8 @@ void Workspace::OnRestored(const ChangeScope& scope, const Status& status) {
 }
 
 std::optional<EditedFrame> SelectedFrame(const Workspace& workspace) {
-  const auto folder = workspace.selected_frame_folder();
-  if (!folder) {
-    return std::nullopt;
-  }
-  return EditedFrame{*folder, workspace.project().tree().item(workspace.selected_frame()).name};
+  return workspace.has_project() ? workspace.project().Frame(workspace.selected_frame())
+                                 : std::nullopt;
 }
 
 }  // namespace editor

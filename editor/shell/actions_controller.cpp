@@ -33,7 +33,7 @@ bool ActionsController::Write(const MakeCommand& make) {
 
 void ActionsController::SetAction(int action, std::int32_t value) {
   const bool written = Write([action, value](const Project& project, int frame) {
-    return MakeSetActionCommand(project, frame, action, value);
+    return MakeActionEdit(project.Frame(frame), action, value);
   });
   // A failed write leaves the panel showing what the file still holds.
   panel_.ShowAction(action, written ? value : panel_.stored_action(action));
@@ -41,7 +41,7 @@ void ActionsController::SetAction(int action, std::int32_t value) {
 
 void ActionsController::SetPointsRule(std::int32_t rule) {
   const bool written = Write([rule](const Project& project, int frame) {
-    return MakeSetPointsRuleCommand(project, frame, rule);
+    return MakePointsRuleEdit(project.Frame(frame), rule);
   });
   panel_.ShowPointsRule(written ? rule : panel_.stored_points_rule());
 }

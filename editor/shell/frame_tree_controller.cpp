@@ -109,7 +109,7 @@ void FrameTreeController::DeleteFrame() {
   const gamedata::Result<int> cleared = editor_.DeleteSelected();
   Tell(cleared.status());
   if (cleared.ok() && *cleared > 0) {
-    messenger_.ShowMessage(LinksClearedMessage(*cleared));
+    messenger_.ShowMessage(messages::LinksCleared(*cleared));
   }
   if (workspace_.project().tree().empty()) {
     clear_preview_();

@@ -88,14 +88,15 @@ void ProjectSettingsController::LoadSound(InterfaceSound sound) {
   if (!chosen) {
     return;
   }
-  Report(workspace_.Run(MakeSoundReplacement(workspace_.project(), sound, *chosen)));
+  Report(workspace_.Run(MakeSoundReplacementEdit(workspace_.project(), sound, *chosen)));
 }
 
 void ProjectSettingsController::RemoveSound(InterfaceSound sound) {
   if (!workspace_.has_project()) {
     return;
   }
-  Report(workspace_.Run(MakeSoundRemoval(workspace_.project(), workspace_.installation(), sound)));
+  Report(
+      workspace_.Run(MakeSoundRemovalEdit(workspace_.project(), workspace_.installation(), sound)));
 }
 
 void ProjectSettingsController::Play(InterfaceSound sound) {

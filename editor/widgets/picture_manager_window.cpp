@@ -1,5 +1,7 @@
 #include "editor/widgets/picture_manager_window.h"
 
+#include "editor/io/file_helpers.h"
+
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -187,8 +189,9 @@ void PictureManagerWindow::ChooseSourceFile() {
 bool PictureManagerWindow::OpenSource(const std::filesystem::path& file) {
   gamedata::Result<QImage> picture = imaging::ReadAnyPicture(file);
   if (!picture) {
-    emit problem(QStringLiteral("Не удалось открыть картинку «%1»: %2")
-                     .arg(stage::ToQString(file), QString::fromStdString(picture.message())));
+    emit problem(QStringLiteral("Не удалось открыть картинку %1: %2")
+                     .arg(QString::fromStdString(QuotedPath(file)),
+                          QString::fromStdString(picture.message())));
     return false;
   }
   source_ = std::move(*picture);
@@ -236,9 +239,9 @@ bool PictureManagerWindow::Apply() {
     // The file as it is now, unchanged.
     gamedata::Result<QImage> read = imaging::ReadAnyPicture(source_file_);
     if (!read) {
-      emit problem(
-          QStringLiteral("Не удалось открыть картинку «%1»: %2")
-              .arg(stage::ToQString(source_file_), QString::fromStdString(read.message())));
+      emit problem(QStringLiteral("Не удалось открыть картинку %1: %2")
+                       .arg(QString::fromStdString(QuotedPath(source_file_)),
+                            QString::fromStdString(read.message())));
       return false;
     }
     result = std::move(*read);

@@ -33,10 +33,10 @@ TEST_F(FrameActionsTest, KeysAndTargetsOfTheFiveActions) {
 }
 
 TEST_F(FrameActionsTest, UndoStepsAreNamedAfterTheirControls) {
-  EXPECT_EQ(MakeSetActionCommand(project(), 0, 1, 2)->text(), QStringLiteral("Действие ответа 2"));
-  EXPECT_EQ(MakeSetActionCommand(project(), 0, kDialogAction, 2)->text(),
+  EXPECT_EQ(MakeActionEdit(project().Frame(0), 1, 2)->text(), QStringLiteral("Действие ответа 2"));
+  EXPECT_EQ(MakeActionEdit(project().Frame(0), kDialogAction, 2)->text(),
             QStringLiteral("Действие диалога"));
-  EXPECT_EQ(MakeSetPointsRuleCommand(project(), 0, 2)->text(), QStringLiteral("Очки"));
+  EXPECT_EQ(MakePointsRuleEdit(project().Frame(0), 2)->text(), QStringLiteral("Очки"));
 }
 
 TEST_F(FrameActionsTest, ActionsAreWrittenAndReadBackWithTheTree) {
@@ -44,8 +44,8 @@ TEST_F(FrameActionsTest, ActionsAreWrittenAndReadBackWithTheTree) {
   const std::vector<std::int32_t> values = {1, 0, 2, -1, 0};
   for (int action = 0; action < kActionCount; ++action) {
     ASSERT_TRUE(workspace
-                    ->Run(MakeSetActionCommand(project(), 2, action,
-                                               values[static_cast<std::size_t>(action)]))
+                    ->Run(MakeActionEdit(project().Frame(2), action,
+                                         values[static_cast<std::size_t>(action)]))
                     .ok());
   }
   const gamedata::IniDocument ini = gamedata::IniDocument::Load(Dialog("Глава"));
@@ -62,7 +62,7 @@ TEST_F(FrameActionsTest, ActionsAreWrittenAndReadBackWithTheTree) {
 
 TEST_F(FrameActionsTest, PointsRuleValues) {
   for (const std::int32_t rule : {0, 2, 1}) {
-    ASSERT_TRUE(workspace->Run(MakeSetPointsRuleCommand(project(), 0, rule)).ok());
+    ASSERT_TRUE(workspace->Run(MakePointsRuleEdit(project().Frame(0), rule)).ok());
     EXPECT_EQ(gamedata::IniDocument::Load(Dialog("Пролог")).ReadString("действия", "очки"),
               std::to_string(rule));
     EXPECT_EQ(Record(0).points_rule, rule);
@@ -73,21 +73,21 @@ TEST_F(FrameActionsTest, UndoThenRedoIsExact) {
   // LF line ends and an odd key in the file must survive both ways.
   fixture.folder.WriteText("Игры/Сказка/Кадры/Встреча/диалог.ini",
                            "[действия]\nответ2=7\n; заметка\n[диалог]\nдиалог=x");
-  editor_testing::ExpectExactUndoRedo(*workspace, MakeSetActionCommand(project(), 1, 1, 2),
+  editor_testing::ExpectExactUndoRedo(*workspace, MakeActionEdit(project().Frame(1), 1, 2),
                                       {Dialog("Встреча")});
-  editor_testing::ExpectExactUndoRedo(*workspace, MakeSetPointsRuleCommand(project(), 1, 0),
+  editor_testing::ExpectExactUndoRedo(*workspace, MakePointsRuleEdit(project().Frame(1), 0),
                                       {Dialog("Встреча")});
 }
 
 TEST_F(FrameActionsTest, AFrameWithoutFolderNameIsRefused) {
-  const gamedata::Status refused = workspace->Run(MakeSetActionCommand(project(), 7, 0, 1));
+  const gamedata::Status refused = workspace->Run(MakeActionEdit(project().Frame(7), 0, 1));
   EXPECT_FALSE(refused.ok());
   EXPECT_EQ(workspace->undo_stack().count(), 0);
 }
 
 TEST_F(FrameActionsTest, AMissingFrameFolderFailsWithTheWriteMessage) {
   fs::remove_all(fixture.folder / "Игры/Сказка/Кадры/Глава");
-  const gamedata::Status failed = workspace->Run(MakeSetActionCommand(project(), 2, 0, 1));
+  const gamedata::Status failed = workspace->Run(MakeActionEdit(project().Frame(2), 0, 1));
   ASSERT_FALSE(failed.ok());
   EXPECT_NE(failed.message().find("Unable to write to"), std::string::npos);
   EXPECT_FALSE(fs::exists(fixture.folder / "Игры/Сказка/Кадры/Глава"));

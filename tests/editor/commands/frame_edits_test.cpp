@@ -104,11 +104,12 @@ TEST_F(FrameEditsTest, ASoundIsCopiedWhateverItsFormatAndClearedByThePlaceholder
   const std::string wav = std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(40, '\x01');
   fixture.folder.WriteBytes("звук.wav", wav);
   ASSERT_TRUE(
-      workspace->Run(MakeSoundCopy(frame, FrameSound::kMusic, fixture.folder / "звук.wav")).ok());
+      workspace->Run(MakeSoundCopyEdit(frame, FrameSound::kMusic, fixture.folder / "звук.wav"))
+          .ok());
   EXPECT_EQ(Bytes("фон.mp3"), wav);
   ASSERT_TRUE(workspace
-                  ->Run(MakeSoundCopy(frame, FrameSound::kSound,
-                                      workspace->installation().Path("Системная\\0.txt")))
+                  ->Run(MakeSoundCopyEdit(frame, FrameSound::kSound,
+                                          workspace->installation().Path("Системная\\0.txt")))
                   .ok());
   EXPECT_TRUE(fs::exists(frame.File("звук.mp3")));
   EXPECT_EQ(Bytes("звук.mp3"), "");
@@ -119,7 +120,8 @@ TEST_F(FrameEditsTest, LongMusicIsCopiedAndItsUndoBringsTheOldBack) {
   const std::string music(gamedata::kTextFileByteLimit + 1, '\x7f');
   fixture.folder.WriteBytes("долгая.mp3", music);
   ASSERT_TRUE(
-      workspace->Run(MakeSoundCopy(frame, FrameSound::kMusic, fixture.folder / "долгая.mp3")).ok());
+      workspace->Run(MakeSoundCopyEdit(frame, FrameSound::kMusic, fixture.folder / "долгая.mp3"))
+          .ok());
   EXPECT_EQ(Bytes("фон.mp3"), music);
   workspace->undo_stack().undo();
   EXPECT_EQ(Bytes("фон.mp3"), before);
@@ -128,7 +130,7 @@ TEST_F(FrameEditsTest, LongMusicIsCopiedAndItsUndoBringsTheOldBack) {
 TEST_F(FrameEditsTest, AFailedCopySaysWhyAndChangesNothing) {
   const std::string before = Bytes("фон.mp3");
   const gamedata::Status copied =
-      workspace->Run(MakeSoundCopy(frame, FrameSound::kMusic, fixture.folder / "нет.mp3"));
+      workspace->Run(MakeSoundCopyEdit(frame, FrameSound::kMusic, fixture.folder / "нет.mp3"));
   ASSERT_FALSE(copied.ok());
   EXPECT_NE(copied.message().find("нет.mp3"), std::string::npos);
   EXPECT_EQ(Bytes("фон.mp3"), before);
@@ -164,24 +166,24 @@ TEST_F(FrameEditsTest, UndoAndRedoOfEveryEditAreByteExact) {
       {"shown", [&] { return MakePictureShownEdit(frame, FramePicture::kBackground, false); },
        "диалог.ini"},
       {"music",
-       [&] { return MakeSoundCopy(frame, FrameSound::kMusic, fixture.folder / "музыка.ogg"); },
+       [&] { return MakeSoundCopyEdit(frame, FrameSound::kMusic, fixture.folder / "музыка.ogg"); },
        "фон.mp3"},
       {"clear",
        [&] {
-         return MakeSoundCopy(frame, FrameSound::kMusic,
-                              workspace->installation().Path("Системная\\0.txt"));
+         return MakeSoundCopyEdit(frame, FrameSound::kMusic,
+                                  workspace->installation().Path("Системная\\0.txt"));
        },
        "фон.mp3"},
       {"previous",
        [&] {
-         return MakePictureCopy(frame, FramePicture::kBackground,
-                                fixture.folder / "Игры/Сказка/Кадры/Пролог/фон.jpg");
+         return MakePictureCopyEdit(frame, FramePicture::kBackground,
+                                    fixture.folder / "Игры/Сказка/Кадры/Пролог/фон.jpg");
        },
        "фон.jpg"},
       {"picture",
        [&] {
-         return MakePictureWrite(frame.File("диалог.jpg"), editor_testing::JpegBytes(80, 12),
-                                 ChangeScope{});
+         return MakePictureWriteEdit(frame.File("диалог.jpg"), editor_testing::JpegBytes(80, 12),
+                                     ChangeScope{});
        },
        "диалог.jpg"},
   };

@@ -117,8 +117,8 @@ TEST_F(GameSettingsEditsTest, ASoundIsReplacedWhateverItsFormatAndUndoneByteForB
   fixture.folder.WriteBytes("снаружи/мелодия.ogg", "OggS and then some sound");
   ASSERT_EQ(Bytes("звуки/фон.mp3"), "");
   ASSERT_TRUE(workspace
-                  ->Run(MakeSoundReplacement(project(), InterfaceSound::kMenuMusic,
-                                             fixture.folder / "снаружи/мелодия.ogg"))
+                  ->Run(MakeSoundReplacementEdit(project(), InterfaceSound::kMenuMusic,
+                                                 fixture.folder / "снаружи/мелодия.ogg"))
                   .ok());
   EXPECT_EQ(Bytes("звуки/фон.mp3"), "OggS and then some sound");
   EXPECT_EQ(Bytes("звуки/выбор меню.mp3"), "");
@@ -132,7 +132,8 @@ TEST_F(GameSettingsEditsTest, EachSoundHasItsOwnFile) {
   fixture.folder.WriteBytes("звук.wav", "RIFF");
   for (const InterfaceSound sound : kInterfaceSounds) {
     ASSERT_TRUE(
-        workspace->Run(MakeSoundReplacement(project(), sound, fixture.folder / "звук.wav")).ok());
+        workspace->Run(MakeSoundReplacementEdit(project(), sound, fixture.folder / "звук.wav"))
+            .ok());
   }
   for (const char* file :
        {"выбор меню", "нажатие меню", "фон", "нажатие диалога", "выбор диалога"}) {
@@ -146,10 +147,10 @@ TEST_F(GameSettingsEditsTest, EachSoundHasItsOwnFile) {
 
 TEST_F(GameSettingsEditsTest, RemovingASoundPutsTheEmptyPlaceholderOverIt) {
   fixture.folder.WriteBytes(fixture.GameFile("Сказка", "звуки/нажатие диалога.mp3"), "ID3 sound");
-  ASSERT_TRUE(
-      workspace
-          ->Run(MakeSoundRemoval(project(), fixture.installation(), InterfaceSound::kDialogClick))
-          .ok());
+  ASSERT_TRUE(workspace
+                  ->Run(MakeSoundRemovalEdit(project(), fixture.installation(),
+                                             InterfaceSound::kDialogClick))
+                  .ok());
   EXPECT_TRUE(Exists("звуки/нажатие диалога.mp3"));
   EXPECT_EQ(Bytes("звуки/нажатие диалога.mp3"), "");
   workspace->undo_stack().undo();
@@ -160,10 +161,10 @@ TEST_F(GameSettingsEditsTest, AFailedCopyChangesNothingAndIsNotKept) {
   fixture.folder.WriteBytes(fixture.GameFile("Сказка", "звуки/фон.mp3"), "old");
   fs::remove(fixture.folder / "Системная/0.txt");
   const gamedata::Status removal = workspace->Run(
-      MakeSoundRemoval(project(), fixture.installation(), InterfaceSound::kMenuMusic));
+      MakeSoundRemovalEdit(project(), fixture.installation(), InterfaceSound::kMenuMusic));
   EXPECT_FALSE(removal.ok());
   EXPECT_NE(removal.message().find("0.txt"), std::string::npos) << removal.message();
-  const gamedata::Status missing = workspace->Run(MakeSoundReplacement(
+  const gamedata::Status missing = workspace->Run(MakeSoundReplacementEdit(
       project(), InterfaceSound::kMenuMusic, fixture.folder / "нет такого.mp3"));
   EXPECT_FALSE(missing.ok());
   EXPECT_EQ(Bytes("звуки/фон.mp3"), "old");
@@ -174,8 +175,8 @@ TEST_F(GameSettingsEditsTest, AGameWithoutItsSoundFolderGetsIt) {
   fs::remove_all(fixture.folder / fixture.GameFile("Сказка", "звуки"));
   fixture.folder.WriteBytes("звук.wav", "RIFF");
   ASSERT_TRUE(workspace
-                  ->Run(MakeSoundReplacement(project(), InterfaceSound::kMenuClick,
-                                             fixture.folder / "звук.wav"))
+                  ->Run(MakeSoundReplacementEdit(project(), InterfaceSound::kMenuClick,
+                                                 fixture.folder / "звук.wav"))
                   .ok());
   EXPECT_EQ(Bytes("звуки/нажатие меню.mp3"), "RIFF");
 }

@@ -237,7 +237,7 @@ TEST_F(ObjectsTest, AnObjectThatIsNotOnTheFrameIsNotDeleted) {
   AddText("а");
   const FolderBytes before = Files();
   const gamedata::Status refused =
-      workspace->Run(MakeObjectDeletion(*layer->frame(), ObjectRef{ObjectKind::kText, 3}, {}));
+      workspace->Run(MakeObjectDeletionEdit(*layer->frame(), ObjectRef{ObjectKind::kText, 3}, {}));
   EXPECT_FALSE(refused.ok());
   EXPECT_EQ(Files(), before);
 }

@@ -19,7 +19,7 @@ class RandomListTest : public editor_testing::ProjectTest {
   }
   gamedata::Status Write(std::string_view target, std::vector<std::string> lines) {
     return workspace->Run(
-        MakeWriteRandomListCommand(project(), 0, target, std::move(lines), QStringLiteral("list")));
+        MakeRandomListEdit(project().Frame(0), target, std::move(lines), QStringLiteral("list")));
   }
 };
 
@@ -72,11 +72,11 @@ TEST_F(RandomListTest, UndoThenRedoIsExact) {
   const fs::path file = fixture.folder / "Игры/Сказка/Кадры/Пролог/Рандом_Диалог.txt";
   // Creating the file: its undo removes it.
   editor_testing::ExpectExactUndoRedo(
-      *workspace, MakeWriteRandomListCommand(project(), 0, "Диалог", {"Глава"}, QString()), {file});
+      *workspace, MakeRandomListEdit(project().Frame(0), "Диалог", {"Глава"}, QString()), {file});
   // A file with LF endings is put back as it was.
   fixture.folder.WriteBytes("Игры/Сказка/Кадры/Пролог/Рандом_Диалог.txt", "a\nb");
   editor_testing::ExpectExactUndoRedo(
-      *workspace, MakeWriteRandomListCommand(project(), 0, "Диалог", {"a"}, QString()), {file});
+      *workspace, MakeRandomListEdit(project().Frame(0), "Диалог", {"a"}, QString()), {file});
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ class VariableListTest : public editor_testing::ProjectTest {
     return fixture.folder / ("Игры/Сказка/Кадры/" + frame + "/переменные.ini");
   }
   void Add(const std::string& name, int frame = 0) {
-    const gamedata::Status added =
-        workspace->Run(MakeAddVariableCommand(project(), frame, project().VariableNames(), name));
+    const gamedata::Status added = workspace->Run(MakeVariableAdditionEdit(
+        project(), project().Frame(frame), project().VariableNames(), name));
     ASSERT_TRUE(added.ok()) << added.message();
   }
 };
@@ -50,7 +50,8 @@ TEST_F(VariableListTest, AddingKeepsAnOperationTheFrameAlreadyHas) {
 }
 
 TEST_F(VariableListTest, AddingWithoutAFrameWritesOnlyTheList) {
-  ASSERT_TRUE(workspace->Run(MakeAddVariableCommand(project(), -1, {}, "Сила")).ok());
+  ASSERT_TRUE(
+      workspace->Run(MakeVariableAdditionEdit(project(), project().Frame(-1), {}, "Сила")).ok());
   EXPECT_EQ(VariablesText(), "Сила\r\n");
   EXPECT_FALSE(fs::exists(fixture.folder / "Игры/Сказка/переменные.ini"));
 }
@@ -106,11 +107,11 @@ TEST_F(VariableListTest, DeletingKeepsEveryFramesSettings) {
   Add("Сила", 0);
   Add("Ловкость", 0);
   Add("Ум", 2);
-  ASSERT_TRUE(workspace->Run(MakeSetVariableOperationCommand(project(), 2, "Ловкость", 4)).ok());
+  ASSERT_TRUE(workspace->Run(MakeVariableOperationEdit(project().Frame(2), "Ловкость", 4)).ok());
   const std::string prologue = fixture.folder.ReadBytes("Игры/Сказка/Кадры/Пролог/переменные.ini");
   const std::string chapter = fixture.folder.ReadBytes("Игры/Сказка/Кадры/Глава/переменные.ini");
   ASSERT_TRUE(
-      workspace->Run(MakeDeleteVariableCommand(project(), project().VariableNames(), 1)).ok());
+      workspace->Run(MakeVariableDeletionEdit(project(), project().VariableNames(), 1)).ok());
   EXPECT_EQ(VariablesText(), "Сила\r\nУм\r\n");
   EXPECT_EQ(fixture.folder.ReadBytes("Игры/Сказка/Кадры/Пролог/переменные.ini"), prologue);
   EXPECT_EQ(fixture.folder.ReadBytes("Игры/Сказка/Кадры/Глава/переменные.ini"), chapter);
@@ -122,23 +123,23 @@ TEST_F(VariableListTest, DeletingKeepsEveryFramesSettings) {
 TEST_F(VariableListTest, DeletingPastTheEndIsRefused) {
   Add("Сила");
   const gamedata::Status refused =
-      workspace->Run(MakeDeleteVariableCommand(project(), project().VariableNames(), 1));
+      workspace->Run(MakeVariableDeletionEdit(project(), project().VariableNames(), 1));
   EXPECT_EQ(refused.message(), "Выберите переменную для удаления!");
   EXPECT_EQ(GameText("Переменные.txt"), "Сила\r\n");
 }
 
 TEST_F(VariableListTest, DeletingTheOnlyVariableLeavesAnEmptyList) {
   Add("Сила");
-  ASSERT_TRUE(workspace->Run(MakeDeleteVariableCommand(project(), {"Сила"}, 0)).ok());
+  ASSERT_TRUE(workspace->Run(MakeVariableDeletionEdit(project(), {"Сила"}, 0)).ok());
   EXPECT_EQ(fixture.folder.ReadBytes("Игры/Сказка/Переменные.txt"), "");
 }
 
 TEST_F(VariableListTest, OperationAndValueArePerFrame) {
   Add("Сила", 0);
-  ASSERT_TRUE(workspace->Run(MakeSetVariableOperationCommand(project(), 0, "Сила", 6)).ok());
-  ASSERT_TRUE(workspace->Run(MakeSetVariableOperandCommand(project(), 0, "Сила", "12,5")).ok());
-  ASSERT_TRUE(workspace->Run(MakeSetVariableOperationCommand(project(), 2, "Сила", 2)).ok());
-  ASSERT_TRUE(workspace->Run(MakeSetVariableOperandCommand(project(), 2, "Сила", "?Ум?")).ok());
+  ASSERT_TRUE(workspace->Run(MakeVariableOperationEdit(project().Frame(0), "Сила", 6)).ok());
+  ASSERT_TRUE(workspace->Run(MakeVariableOperandEdit(project().Frame(0), "Сила", "12,5")).ok());
+  ASSERT_TRUE(workspace->Run(MakeVariableOperationEdit(project().Frame(2), "Сила", 2)).ok());
+  ASSERT_TRUE(workspace->Run(MakeVariableOperandEdit(project().Frame(2), "Сила", "?Ум?")).ok());
   const auto prologue = ReadVariableOperation(project(), 0, "Сила");
   EXPECT_EQ(prologue.operation, 6);
   EXPECT_EQ(prologue.operand, "12,5");
@@ -154,15 +155,16 @@ TEST_F(VariableListTest, UndoThenRedoIsExact) {
   const fs::path list = fixture.folder / "Игры/Сказка/Переменные.txt";
   fixture.folder.WriteBytes("Игры/Сказка/Переменные.txt", "a\nb");  // LF only, no final end
   editor_testing::ExpectExactUndoRedo(
-      *workspace, MakeAddVariableCommand(project(), 0, project().VariableNames(), "Сила"),
+      *workspace,
+      MakeVariableAdditionEdit(project(), project().Frame(0), project().VariableNames(), "Сила"),
       {list, FrameVariables("Пролог")});
   editor_testing::ExpectExactUndoRedo(
-      *workspace, MakeDeleteVariableCommand(project(), project().VariableNames(), 0), {list});
+      *workspace, MakeVariableDeletionEdit(project(), project().VariableNames(), 0), {list});
   editor_testing::ExpectExactUndoRedo(*workspace,
-                                      MakeSetVariableOperationCommand(project(), 0, "Сила", 5),
+                                      MakeVariableOperationEdit(project().Frame(0), "Сила", 5),
                                       {FrameVariables("Пролог")});
   editor_testing::ExpectExactUndoRedo(*workspace,
-                                      MakeSetVariableOperandCommand(project(), 0, "Сила", "3"),
+                                      MakeVariableOperandEdit(project().Frame(0), "Сила", "3"),
                                       {FrameVariables("Пролог")});
 }
 

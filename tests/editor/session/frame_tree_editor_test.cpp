@@ -297,7 +297,7 @@ TEST_F(FrameTreeEditorTest, DeletingATargetClearsItsLinksAndCountsThem) {
   EXPECT_EQ(Action("B", "ответ1"), 2);
   EXPECT_EQ(Action("D", "диалог"), 1);
   EXPECT_EQ(Action("D", "ответ3"), 7);
-  EXPECT_NE(LinksClearedMessage(2).find("2"), std::string::npos);
+  EXPECT_NE(messages::LinksCleared(2).find("2"), std::string::npos);
 }
 
 TEST_F(FrameTreeEditorTest, ObjectActionsFollowTheirFrames) {
