@@ -8,10 +8,14 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <optional>
+
 #include "editor/model/installation.h"
+#include "editor/model/system_install.h"
 #include "editor/session/workspace.h"
 #include "editor/shell/editor_application.h"
 #include "editor/shell/editor_main_window.h"
+#include "editor/shell/test_run_controller.h"
 #include "gamedata/audio_output.h"
 #include "stage/qt_support.h"
 
@@ -32,14 +36,30 @@ int main(int argc, char* argv[]) {
       QFileInfo(QCoreApplication::applicationFilePath()).absolutePath().toStdString();
   const std::filesystem::path user_folder =
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  const std::optional<editor::SystemInstall> system_install =
+      editor::FindSystemInstall(executable_folder);
   std::string problem;
+  // A system-wide install is shared and never written, not even by root.
   editor::Workspace workspace(
-      editor::Installation::Locate(executable_folder, user_folder, &problem));
+      system_install
+          ? editor::Installation::Locate(system_install->data_folder, user_folder, false, &problem)
+          : editor::Installation::Locate(executable_folder, user_folder, &problem));
+  if (const gamedata::Status provided =
+          system_install
+              ? editor::ProvideInstalledPlayer(workspace.installation(), system_install->player)
+              : gamedata::Status::Ok();
+      !provided.ok() && problem.empty()) {
+    problem = provided.message();
+  }
 
   gamedata::AudioOutput audio;
   editor::EditorApplication editor_app(workspace, audio);
   QObject::connect(&editor_app, &editor::EditorApplication::finished, &app, &QApplication::quit,
                    Qt::QueuedConnection);
+  if (system_install) {
+    editor_app.test_run_controller().UseInstalledPlayer(
+        QString::fromStdString(system_install->player.string()));
+  }
   editor_app.Start();
   if (!problem.empty()) {
     QMessageBox::warning(&editor_app.main_window(), QStringLiteral("Конструктор"),
