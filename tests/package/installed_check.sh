@@ -73,5 +73,7 @@ razvilka-check >/dev/null 2>&1 || status=$?
 HOME=$(mktemp -d)
 export HOME
 unset XDG_DATA_HOME XDG_CONFIG_HOME
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --on-display
+# A root shares this machine's abstract X sockets but not its lock files:
+# a display number of its own keeps it off the displays of other tests.
+xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1280x1024x24" bash "$0" --on-display
 echo "installed check: passed"
