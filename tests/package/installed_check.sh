@@ -29,7 +29,7 @@ installed_players() {
 on_display() {
   source "$here/editor_lib.sh"
   local data="$HOME/.local/share/razvilka-editor" shared_stamp players
-  shared_stamp=$(mktemp)
+  shared_stamp=$(mktemp -p "$HOME")
   EDITOR_LOG="$HOME/editor.log"
   export SDL_AUDIODRIVER=dummy
   razvilka-editor >"$EDITOR_LOG" 2>&1 &
@@ -72,6 +72,7 @@ razvilka-check >/dev/null 2>&1 || status=$?
 
 HOME=$(mktemp -d)
 export HOME
+trap 'rm -rf "$HOME"' EXIT
 unset XDG_DATA_HOME XDG_CONFIG_HOME
 # A root shares this machine's abstract X sockets but not its lock files:
 # a display number of its own keeps it off the displays of other tests.
