@@ -8,10 +8,14 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <optional>
+
 #include "editor/model/installation.h"
+#include "editor/model/system_install.h"
 #include "editor/session/workspace.h"
 #include "editor/shell/editor_application.h"
 #include "editor/shell/editor_main_window.h"
+#include "editor/shell/test_run_controller.h"
 #include "gamedata/audio_output.h"
 #include "stage/qt_support.h"
 
@@ -32,15 +36,28 @@ int main(int argc, char* argv[]) {
       QFileInfo(QCoreApplication::applicationFilePath()).absolutePath().toStdString();
   const std::filesystem::path user_folder =
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  const std::optional<editor::SystemInstall> system_install =
+      editor::FindSystemInstall(executable_folder);
+  // A system-wide install is shared and never written, not even by root.
+  const std::filesystem::path shipped =
+      system_install ? system_install->data_folder : executable_folder;
   const editor::Installation installation =
-      editor::Installation::Locate(executable_folder, user_folder);
-  const gamedata::Status followed = installation.FollowShipped(executable_folder);
+      system_install ? editor::Installation::Locate(shipped, user_folder, false)
+                     : editor::Installation::Locate(shipped, user_folder);
+  gamedata::Status followed = installation.FollowShipped(shipped);
+  if (followed.ok() && system_install) {
+    followed = editor::ProvideInstalledPlayer(installation, system_install->player);
+  }
   editor::Workspace workspace(installation);
 
   gamedata::AudioOutput audio;
   editor::EditorApplication editor_app(workspace, audio);
   QObject::connect(&editor_app, &editor::EditorApplication::finished, &app, &QApplication::quit,
                    Qt::QueuedConnection);
+  if (system_install) {
+    editor_app.test_run_controller().UseInstalledPlayer(
+        QString::fromStdString(system_install->player.string()));
+  }
   editor_app.Start();
   if (!followed.ok()) {
     QMessageBox::warning(&editor_app.main_window(), QStringLiteral("Конструктор"),

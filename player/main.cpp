@@ -1,12 +1,17 @@
-// The player: runs the game in the folder that holds its own executable.
+// The player: runs the game in the folder that holds its own executable, or
+// the one folder named on its command line.
 #include <QDir>
+#include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "gamedata/audio_output.h"
 #include "player/core/debug_mode.h"
+#include "player/core/game_folder_choice.h"
 #include "player/ui/guarded_application.h"
 #include "player/ui/picture_memory.h"
 #include "player/ui/player_application.h"
@@ -20,6 +25,23 @@ int StartUpFailed(std::string_view reason) {
   return 1;
 }
 
+// The game folder the command line names or, for the installed player
+// started without one, the one the user chooses; empty when there is none.
+gamedata::Result<std::filesystem::path> GameFolderToPlay(const QString& executable) {
+  std::vector<std::string> arguments;
+  for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+    arguments.push_back(argument.toStdString());
+  }
+  gamedata::Result<player::GameFolderChoice> choice =
+      player::ChooseGameFolder(arguments, executable.toStdString());
+  if (!choice || !choice->ask) {
+    return choice ? choice->folder : gamedata::Result<std::filesystem::path>(choice.status());
+  }
+  return std::filesystem::path(
+      QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Папка игры"), QDir::homePath())
+          .toStdString());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -30,7 +52,17 @@ int main(int argc, char* argv[]) {
   stage::InstallFontFallbacks();
 
   const QString executable = QCoreApplication::applicationFilePath();
-  const std::filesystem::path game_folder = QFileInfo(executable).absolutePath().toStdString();
+  const gamedata::Result<std::filesystem::path> chosen = GameFolderToPlay(executable);
+  if (!chosen) {
+    std::fprintf(stderr, "%s\n", chosen.message().c_str());
+    QMessageBox::critical(nullptr, QStringLiteral("Проигрыватель"),
+                          QString::fromStdString(chosen.message()));
+    return 2;
+  }
+  if (chosen->empty()) {
+    return 0;
+  }
+  const std::filesystem::path& game_folder = *chosen;
   // Relative paths of the format are taken from the game folder.
   QDir::setCurrent(QString::fromStdString(game_folder.string()));
 

@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool xauth x11-xserver-utils imagemagick
   fonts-dejavu-core
+  dpkg-dev librsvg2-bin lintian appstream desktop-file-utils man-db mmdebstrap
 )
 
 missing=()

@@ -1,8 +1,8 @@
 // Lays out a ready editor installation beside the editor's executable: the
 // templates, the pictures new projects and frames start from (drawn here),
-// the help, the player, and on the first run the demo game as a project. What
-// an author made or set there (projects, the list, the preferences) is never
-// written over.
+// the help, the player (unless it is given as "-"), and on the first run the
+// demo game as a project. What an author made or set there (projects, the
+// list, the preferences) is never written over.
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
@@ -253,7 +253,7 @@ bool SavePicture(const QImage& image, const fs::path& path) {
 
 int main(int argc, char* argv[]) {
   if (argc != 5) {
-    std::fprintf(stderr, "usage: lay_out_installation TEMPLATES DEMO_GAME PLAYER TARGET\n");
+    std::fprintf(stderr, "usage: lay_out_installation TEMPLATES DEMO_GAME PLAYER|- TARGET\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -267,7 +267,10 @@ int main(int argc, char* argv[]) {
   const fs::path preferences = target / "Системная" / "настройки.ini";
   bool ok = CopyTree(templates, target, [&](const fs::path& file) { return file == preferences; });
   ok = ok && gamedata::WriteFileAtomically(target / "Системная" / "0.txt", "").ok();
-  ok = ok && CopyExecutable(player, target / "Системная" / "исполнительный.exe");
+  // A shared installation holds no program: the installed editor puts its
+  // player in place itself.
+  const bool with_player = player != "-";
+  ok = ok && (!with_player || CopyExecutable(player, target / "Системная" / "исполнительный.exe"));
 
   const fs::path pictures = target / "Изображения";
   ok = ok && SavePicture(Background(), pictures / "фон.jpg");
@@ -286,10 +289,9 @@ int main(int argc, char* argv[]) {
   if (ok && !fs::exists(list)) {
     const fs::path game = target / "Игры" / kDemoProject;
     ok = CopyTree(demo, game, [](const fs::path&) { return true; }) &&
-         CopyExecutable(player, game / "Запуск игры.exe") &&
-         gamedata::WriteFileAtomically(list,
-                                       gamedata::Utf8ToCp1251(std::string(kDemoProject) + "\r\n"))
-             .ok();
+         (!with_player || CopyExecutable(player, game / "Запуск игры.exe")) &&
+         gamedata::WriteFileAtomically(
+             list, gamedata::Utf8ToCp1251(std::string(kDemoProject) + "\r\n")).ok();
   }
   fs::create_directories(target / "Игры");
   if (!ok) {

@@ -22,8 +22,8 @@ TestRunController::TestRunController(Workspace& workspace, EditorMainWindow& mai
       main_window_(main_window),
       frame_window_(frame_window),
       messenger_(messenger),
-      start_([](const QString& program, const QString& folder) {
-        return QProcess::startDetached(program, {}, folder);
+      start_([](const QString& program, const QStringList& arguments, const QString& folder) {
+        return QProcess::startDetached(program, arguments, folder);
       }) {
   connect(main_window_.menu().test_game, &QAction::triggered, this,
           &TestRunController::TestRunGame);
@@ -35,8 +35,12 @@ void TestRunController::TestRunGame() {
     return;
   }
   const Project& project = workspace_.project();
-  const QString player = stage::ToQString(project.Path(gamedata::names::kPlayerExecutable));
   const QString folder = stage::ToQString(project.folder());
+  const bool installed = !installed_player_.isEmpty();
+  const QString player = installed
+                             ? installed_player_
+                             : stage::ToQString(project.Path(gamedata::names::kPlayerExecutable));
+  const QStringList arguments = installed ? QStringList{folder} : QStringList();
   // Nothing is hidden for a player that cannot start: the author must see why.
   const QFileInfo player_file(player);
   if (!player_file.isFile() || !player_file.isExecutable()) {
@@ -52,7 +56,7 @@ void TestRunController::TestRunGame() {
                             main_window_.placement());
   frame_window_.close();
   main_window_.HideIntoTray();
-  if (!start_(player, folder)) {
+  if (!start_(player, arguments, folder)) {
     main_window_.showNormal();
     main_window_.raise();
     messenger_.ShowMessage("Не удалось запустить проигрыватель «Запуск игры.exe».");

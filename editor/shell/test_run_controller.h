@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,21 +14,28 @@ class Messenger;
 class Workspace;
 
 // "Тест игры" (`TestRunGame`): saves the frame list, steps the editor aside
-// into the tray and starts the project's own player in its game folder. The
-// editor does not wait for the player.
+// into the tray and starts the project's own player in its game folder, or
+// the installed player on that folder for an editor installed system-wide.
+// The editor does not wait for the player.
 class TestRunController : public QObject {
   Q_OBJECT
 
  public:
-  // Starts `program` with `folder` as working directory, without waiting;
-  // whether it started.
-  using Starter = std::function<bool(const QString& program, const QString& folder)>;
+  // Starts `program` with `arguments` and `folder` as working directory,
+  // without waiting; whether it started.
+  using Starter = std::function<bool(const QString& program, const QStringList& arguments,
+                                     const QString& folder)>;
 
   TestRunController(Workspace& workspace, EditorMainWindow& main_window, FrameWindow& frame_window,
                     Messenger& messenger, QObject* parent = nullptr);
 
   void TestRunGame();
   void SetStarter(Starter starter) { start_ = std::move(starter); }
+  // Test runs play the project's game folder with `player`, the player
+  // installed with the editor: a project's own copy may be an older
+  // version's, and the installed one never loads libraries from a
+  // project's "lib" folder.
+  void UseInstalledPlayer(QString player) { installed_player_ = std::move(player); }
 
  private:
   Workspace& workspace_;
@@ -35,6 +43,7 @@ class TestRunController : public QObject {
   FrameWindow& frame_window_;
   Messenger& messenger_;
   Starter start_;
+  QString installed_player_;  // empty: the project's own player
 };
 
 }  // namespace editor

@@ -247,11 +247,12 @@ TEST_F(EditorShellTest, SaveProjectWritesTheListAgainAndNothingWithoutAProject) 
 TEST_F(EditorShellTest, TestRunSavesStepsAsideAndStartsTheProjectsPlayer) {
   QString started_program;
   QString started_folder;
-  app->test_run_controller().SetStarter([&](const QString& program, const QString& folder) {
-    started_program = program;
-    started_folder = folder;
-    return true;
-  });
+  app->test_run_controller().SetStarter(
+      [&](const QString& program, const QStringList&, const QString& folder) {
+        started_program = program;
+        started_folder = folder;
+        return true;
+      });
   window().menu().test_game->trigger();
   EXPECT_EQ(Message(), QString::fromStdString(std::string(messages::kNoFrames)));
   EXPECT_TRUE(started_program.isEmpty());
@@ -276,10 +277,35 @@ TEST_F(EditorShellTest, TestRunSavesStepsAsideAndStartsTheProjectsPlayer) {
   EXPECT_TRUE(!window().isVisible() || window().isMinimized());
 }
 
+TEST_F(EditorShellTest, AnInstalledEditorTestRunsTheGameFolderWithTheInstalledPlayer) {
+  QString started_program;
+  QStringList started_arguments;
+  QString started_folder;
+  app->test_run_controller().SetStarter(
+      [&](const QString& program, const QStringList& arguments, const QString& folder) {
+        started_program = program;
+        started_arguments = arguments;
+        started_folder = folder;
+        return true;
+      });
+  fixture.folder.WriteBytes("bin/razvilka-player", "#!/bin/sh\n");
+  fs::permissions(fixture.folder / "bin/razvilka-player", fs::perms::owner_all);
+  app->test_run_controller().UseInstalledPlayer(
+      QString::fromStdString((fixture.folder / "bin/razvilka-player").string()));
+  Open();
+  // The project's own copy is not needed, nor taken when it is there.
+  window().menu().test_game->trigger();
+  EXPECT_EQ(started_program.toStdString(), (fixture.folder / "bin/razvilka-player").string());
+  const std::string game = (fixture.folder / "Игры/Сказка").string();
+  EXPECT_EQ(started_arguments, QStringList{QString::fromStdString(game)});
+  EXPECT_EQ(started_folder.toStdString(), game);
+  EXPECT_TRUE(!window().isVisible() || window().isMinimized());
+}
+
 TEST_F(EditorShellTest, TestRunNeedsFramesAndAWritableFrameList) {
   bool started = false;
   app->test_run_controller().SetStarter(
-      [&](const QString&, const QString&) { return started = true; });
+      [&](const QString&, const QStringList&, const QString&) { return started = true; });
   fixture.AddProject("Пусто", {});
   ASSERT_TRUE(workspace->OpenProject("Пусто").ok());
   window().menu().test_game->trigger();
@@ -300,7 +326,8 @@ TEST_F(EditorShellTest, AFailedStartBringsTheEditorBack) {
   Open();
   fixture.folder.WriteBytes("Игры/Сказка/Запуск игры.exe", "#!/bin/sh\n");
   fs::permissions(fixture.folder / "Игры/Сказка/Запуск игры.exe", fs::perms::owner_all);
-  app->test_run_controller().SetStarter([](const QString&, const QString&) { return false; });
+  app->test_run_controller().SetStarter(
+      [](const QString&, const QStringList&, const QString&) { return false; });
   window().menu().test_game->trigger();
   EXPECT_TRUE(window().isVisible());
   EXPECT_FALSE(window().isMinimized());
