@@ -21,6 +21,7 @@ class StoryMapWindow : public QWidget {
  public:
   explicit StoryMapWindow(const StoryMapModel& model, QWidget* parent = nullptr);
 
+  const StoryMapModel& model() const { return model_; }
   StoryMapScene& scene() const { return *scene_; }
   StoryMapView& view() const { return *view_; }
   QLineEdit& search_field() const { return *search_; }
