@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libgl-dev
   libsdl2-mixer-dev libjpeg62-turbo-dev
   libhunspell-dev hunspell-ru hunspell-en-us
+  libgraphviz-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool xauth x11-xserver-utils imagemagick

@@ -61,7 +61,8 @@ bool IsExecutable(const fs::file_status& status) {
 }
 
 // The game folder's own files: no links, no hidden files, not the saved game
-// of the author's test runs, not the player (the editor's own comes instead).
+// of the author's test runs, not the editor's story map, not the player (the
+// editor's own comes instead).
 Status PlanGameFiles(const BuildSource& source, BuildPlan* plan) {
   std::error_code error;
   for (auto it = fs::recursive_directory_iterator(source.game_folder, error);
@@ -75,6 +76,7 @@ Status PlanGameFiles(const BuildSource& source, BuildPlan* plan) {
     const bool top = it.depth() == 0;
     if (error || name.front() == '.' || fs::is_symlink(status) ||
         (top && (gamedata::Utf8EqualsIgnoreCase(name, kSavedGame) ||
+                 gamedata::Utf8EqualsIgnoreCase(name, gamedata::names::kStoryMap) ||
                  name == gamedata::names::kPlayerExecutable))) {
       if (fs::is_directory(status)) {
         it.disable_recursion_pending();

@@ -13,6 +13,10 @@
 #include "editor/content/text_editor_window.h"
 #include "editor/content/text_panel.h"
 #include "editor/content/variables_manager_window.h"
+#include "editor/map/story_map_model.h"
+#include "editor/mapview/story_map_controller.h"
+#include "editor/mapview/story_map_export_dialog.h"
+#include "editor/mapview/story_map_window.h"
 #include "editor/model/messages.h"
 #include "editor/objects/objects_panel.h"
 #include "editor/objects/scene_object_editing.h"
@@ -132,9 +136,20 @@ EditorApplication::EditorApplication(Workspace& workspace, gamedata::AudioSink& 
   editor_settings_ = std::make_unique<EditorSettingsController>(
       preferences_file, *editor_settings_window_, *main_window_, messenger(), colours_,
       *main_window_->menu().editor_settings);
+  BuildStoryMap();
   ConnectMenus();
   ConnectContentWindows();
   ConnectWorkspace();
+}
+
+void EditorApplication::BuildStoryMap() {
+  story_map_model_ = std::make_unique<StoryMapModel>(workspace_);
+  story_map_ = std::make_unique<StoryMapWindow>(*story_map_model_, main_window_.get());
+  story_map_controller_ = std::make_unique<StoryMapController>(
+      workspace_, *story_map_model_, *story_map_, messenger(), [this] { ShowFrameWindow(); },
+      [this](const QString& format) { return AskStoryMapExportFile(*story_map_, format); });
+  connect(main_window_->menu().story_map, &QAction::triggered, story_map_controller_.get(),
+          &StoryMapController::Open);
 }
 
 EditorApplication::~EditorApplication() = default;

@@ -40,6 +40,9 @@ class ProjectManagerWindow;
 class ProjectView;
 class RandomListWindow;
 class StoryCheckWindow;
+class StoryMapController;
+class StoryMapModel;
+class StoryMapWindow;
 class TestRunController;
 class VariablesManagerWindow;
 class Workspace;
@@ -78,6 +81,7 @@ class EditorApplication : public QObject {
   VariablesManagerWindow& variables_manager() { return *variables_manager_; }
   RandomListWindow& random_list() { return *random_list_; }
   StoryCheckWindow& story_check() { return *story_check_; }
+  StoryMapWindow& story_map() { return *story_map_; }
   FrameLoader& frame_loader() { return *frame_loader_; }
   BuildExeWindow& build_window() { return *build_window_; }
   FrameTreeController& frame_tree_controller() { return *frame_tree_controller_; }
@@ -106,6 +110,7 @@ class EditorApplication : public QObject {
   void ConnectMenus();
   void ConnectContentWindows();
   void ConnectWorkspace();
+  void BuildStoryMap();
   void OnProjectOpened();
   void OnProjectClosed();
   void OnFrameTreeChanged();
@@ -134,6 +139,8 @@ class EditorApplication : public QObject {
   std::unique_ptr<VariablesManagerWindow> variables_manager_;
   std::unique_ptr<RandomListWindow> random_list_;
   std::unique_ptr<StoryCheckWindow> story_check_;
+  std::unique_ptr<StoryMapModel> story_map_model_;
+  std::unique_ptr<StoryMapWindow> story_map_;
   std::unique_ptr<ProjectImportWindow> project_import_window_;
   std::unique_ptr<EditorSettingsWindow> editor_settings_window_;
   std::unique_ptr<TextEditorWindow> text_editor_;
@@ -152,6 +159,7 @@ class EditorApplication : public QObject {
   std::unique_ptr<FrameTreeController> frame_tree_controller_;
   std::unique_ptr<TestRunController> test_run_controller_;
   std::unique_ptr<GameBuildController> game_build_controller_;
+  std::unique_ptr<StoryMapController> story_map_controller_;
   // The frame window takes its kept placement when it is first shown.
   bool frame_window_placed_ = false;
 };

@@ -123,6 +123,8 @@ void EditorMainWindow::BuildMenus() {
   menu_.project_settings = AddItem(project, "Настройки", "ProjectSettings");
   menu_.test_game = AddItem(project, "Тест игры", "TestGame");
   menu_.check_game = AddItem(project, "Проверить игру", "CheckGame");
+  menu_.story_map = AddItem(project, "Карта сюжета", "StoryMap");
+  menu_.story_map->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
 
   QMenu* program = menuBar()->addMenu(QStringLiteral("Программа"));
   menu_.editor_settings = AddItem(program, "Настройка", "EditorSettings");

@@ -52,6 +52,7 @@ struct MainMenuActions {
   QAction* project_settings = nullptr;
   QAction* test_game = nullptr;
   QAction* check_game = nullptr;  // the story check
+  QAction* story_map = nullptr;   // "Карта сюжета"
   // "Программа"
   QAction* editor_settings = nullptr;
   QAction* help = nullptr;

@@ -19,6 +19,9 @@ inline constexpr std::string_view kFramesFolder = "Кадры";
 inline constexpr std::string_view kVariableList = "Переменные.txt";
 inline constexpr std::string_view kSettings = "Настройки.ini";
 inline constexpr std::string_view kSavedGame = "игра.ini";
+// The editor's story map: where the author put the cards. The player never
+// reads it and a built game leaves it out.
+inline constexpr std::string_view kStoryMap = "Карта.ini";
 
 inline constexpr std::string_view kMenuBackground = "меню\\фон.jpg";
 inline constexpr std::string_view kMenuNewGame = "меню\\новая игра.jpg";

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QGraphicsPathItem>
+
+#include "editor/map/story_graph.h"
+
+namespace editor {
+
+class MapCardItem;
+
+// One link of the story map: an arrow from the port it leaves by to the card
+// it leads to, coloured by its kind and carrying its label. Random links are
+// dashed; a link that names no frame ends in a red stub.
+class MapEdgeItem : public QGraphicsPathItem {
+ public:
+  // `to` is null for a broken link.
+  MapEdgeItem(StoryLink link, MapCardItem* from, MapCardItem* to);
+
+  const StoryLink& link() const { return link_; }
+  // Follows the cards after one of them moved.
+  void Reroute();
+
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ private:
+  QString Caption() const;
+
+  StoryLink link_;
+  MapCardItem* from_;
+  MapCardItem* to_;
+  QPolygonF head_;
+  QPointF label_at_;
+};
+
+}  // namespace editor
