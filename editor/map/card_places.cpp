@@ -85,7 +85,7 @@ std::string SerializeCardPlaces(const CardPlaces& places) {
   return gamedata::Utf8ToCp1251(text);
 }
 
-std::unique_ptr<EditorCommand> MakePlaceCardsCommand(const Project& project, CardPlaces places,
+std::unique_ptr<EditorCommand> MakeCardPlacesEdit(const Project& project, CardPlaces places,
                                                      const QString& text) {
   const fs::path path = CardPlacesPath(project.folder());
   const std::string bytes = SerializeCardPlaces(places);

@@ -35,7 +35,7 @@ std::string SerializeCardPlaces(const CardPlaces& places);
 
 // Writes `places` as the whole story map file, at once and atomically, as
 // one undoable edit.
-std::unique_ptr<EditorCommand> MakePlaceCardsCommand(const Project& project, CardPlaces places,
+std::unique_ptr<EditorCommand> MakeCardPlacesEdit(const Project& project, CardPlaces places,
                                                      const QString& text);
 
 }  // namespace editor

@@ -65,7 +65,7 @@ void StoryMapController::DrawLink(int frame, int port, int target) {
   if (!workspace_.has_project() || port < 0 || port >= kActionCount) {
     return;
   }
-  if (Report(workspace_.Run(MakeSetActionCommand(workspace_.project(), frame, port, target))
+  if (Report(workspace_.Run(MakeActionEdit(workspace_.project().Frame(frame), port, target))
                  .message())) {
     // The panels show the frame whose action changed, as if set there.
     workspace_.SelectFrame(frame);
@@ -81,8 +81,8 @@ void StoryMapController::MoveCard(int frame, QPointF corner) {
   places.insert_or_assign(model_.graph().cards[static_cast<std::size_t>(frame)].name,
                           MapPoint{corner.x(), corner.y()});
   Report(workspace_
-             .Run(MakePlaceCardsCommand(workspace_.project(), std::move(places),
-                                        QStringLiteral("Перемещение карточки")))
+             .Run(MakeCardPlacesEdit(workspace_.project(), std::move(places),
+                                     QStringLiteral("Перемещение карточки")))
              .message());
 }
 
@@ -91,8 +91,8 @@ void StoryMapController::Arrange() {
     return;
   }
   if (Report(workspace_
-                 .Run(MakePlaceCardsCommand(workspace_.project(), CardPlaces(),
-                                            QStringLiteral("Упорядочить карту")))
+                 .Run(MakeCardPlacesEdit(workspace_.project(), CardPlaces(),
+                                         QStringLiteral("Упорядочить карту")))
                  .message())) {
     model_.LayOut();
   }

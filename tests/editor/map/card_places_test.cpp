@@ -27,7 +27,7 @@ class CardPlacesCommandTest : public editor_testing::StoryMapTest {};
 
 TEST_F(CardPlacesCommandTest, PlacingCardsIsOneUndoableEdit) {
   ASSERT_TRUE(workspace
-                  ->Run(MakePlaceCardsCommand(project(), {{"Лес", {12, 34}}},
+                  ->Run(MakeCardPlacesEdit(project(), {{"Лес", {12, 34}}},
                                               QStringLiteral("Перемещение карточки")))
                   .ok());
   EXPECT_EQ(LoadCardPlaces(project().game_folder()), (CardPlaces{{"Лес", {12, 34}}}));

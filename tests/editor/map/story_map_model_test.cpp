@@ -47,7 +47,7 @@ TEST_F(StoryMapModelTest, ReadsTheOpenProjectAndLaysItOutLeftToRight) {
 TEST_F(StoryMapModelTest, ADrawnLinkReadsOnlyItsCardAgainAndItsUndoPutsItBack) {
   QSignalSpy reset(model.get(), &StoryMapModel::graphReset);
   QSignalSpy changed(model.get(), &StoryMapModel::cardChanged);
-  ASSERT_TRUE(workspace->Run(MakeSetActionCommand(project(), 0, 0, 3)).ok());
+  ASSERT_TRUE(workspace->Run(MakeActionEdit(project().Frame(0), 0, 3)).ok());
   EXPECT_EQ(reset.count(), 0);
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed.front().front().toInt(), 0);
@@ -75,8 +75,8 @@ TEST_F(StoryMapModelTest, ATreeChangeReadsEverythingAgain) {
 
 TEST_F(StoryMapModelTest, HandPlacedCardsKeepTheirPlaceAndFollowUndo) {
   ASSERT_TRUE(workspace
-                  ->Run(MakePlaceCardsCommand(project(), {{"Река", {-500, 900}}},
-                                              QStringLiteral("Перемещение карточки")))
+                  ->Run(MakeCardPlacesEdit(project(), {{"Река", {-500, 900}}},
+                                           QStringLiteral("Перемещение карточки")))
                   .ok());
   EXPECT_TRUE(model->PlacedByHand(2));
   EXPECT_EQ(model->Place(2), (MapPoint{-500, 900}));
@@ -88,7 +88,7 @@ TEST_F(StoryMapModelTest, HandPlacedCardsKeepTheirPlaceAndFollowUndo) {
 TEST_F(StoryMapModelTest, AnInactiveMapHoldsNothing) {
   model->SetActive(false);
   EXPECT_TRUE(model->graph().cards.empty());
-  ASSERT_TRUE(workspace->Run(MakeSetActionCommand(project(), 0, 0, 3)).ok());
+  ASSERT_TRUE(workspace->Run(MakeActionEdit(project().Frame(0), 0, 3)).ok());
   EXPECT_TRUE(model->graph().cards.empty());
 }
 
