@@ -1,0 +1,164 @@
+// The frame screen as the core laid it out: pictures, the six texts in the
+// frame's colours, the scene objects in depth order and the dialog box.
+'use strict';
+(function (razvilka) {
+  // Answer places inside the dialog box, answers 1 to 4.
+  const kAnswerPlaces = [[24, 49], [24, 81], [420, 49], [420, 81]];
+  const kDialogWidth = 800;
+  const kDialogHeight = 121;
+
+  // Sets a label's text from the core's layout: one line sizes the label to
+  // itself; cut pieces keep the height the layout gives.
+  function applyLayout(element, layout) {
+    element.textContent = layout.lines.join('\n');
+    element.style.height = layout.wrapped ? layout.height + 'px' : '';
+  }
+
+  class FrameView {
+    // `run(command, argument)` forwards what the player did to the core.
+    constructor(section, files, run) {
+      this.section = section;
+      this.files = files;
+      this.run = run;
+      this.area = section.querySelector('.picture-area');
+      this.background = section.querySelector('.frame-background');
+      this.backgroundText = section.querySelector('.background-text');
+      this.points = section.querySelector('.points');
+      this.objects = section.querySelector('.objects');
+      this.dialog = section.querySelector('.dialog');
+      this.dialogPicture = section.querySelector('.dialog-picture');
+      this.message = section.querySelector('.dialog-message');
+      this.textColour = '';
+      this.highlightColour = '';
+      this.dialog.addEventListener('click', (event) => {
+        if (event.detail <= 1 && !event.target.closest('.answer')) {
+          run('dialog');
+        }
+      });
+      this.answers = kAnswerPlaces.map(([left, top], i) => this.makeAnswer(left, top, i + 1));
+    }
+
+    makeAnswer(left, top, number) {
+      const answer = document.createElement('button');
+      answer.type = 'button';
+      answer.className = 'answer label';
+      answer.style.left = left + 'px';
+      answer.style.top = top + 'px';
+      answer.addEventListener('click', (event) => {
+        if (event.detail <= 1) {
+          this.run('answer', number);
+        }
+      });
+      this.addHover(answer, () => this.highlightColour, () => this.textColour, true);
+      this.dialog.querySelector('.answers').appendChild(answer);
+      return answer;
+    }
+
+    addHover(element, enterColour, leaveColour, sound) {
+      element.addEventListener('pointerenter', () => {
+        element.style.color = enterColour();
+        if (sound) {
+          this.run('hover');
+        }
+      });
+      element.addEventListener('pointerleave', () => {
+        element.style.color = leaveColour();
+      });
+    }
+
+    setSettings(settings) {
+      this.points.style.color = settings.pointsColour;
+      this.points.hidden = !settings.pointsInFrames;
+    }
+
+    setPoints(text) {
+      this.points.textContent = text;
+    }
+
+    // `frame` as the core gives it.
+    show(frame) {
+      this.textColour = frame.textColour;
+      this.highlightColour = frame.highlightColour;
+      this.section.style.backgroundColor = frame.backgroundColour;
+      this.area.style.backgroundColor = frame.backgroundColour;
+      this.dialog.style.backgroundColor = frame.backgroundColour;
+      razvilka.placePicture(this.background, this.files.url(frame.background),
+                            razvilka.kScreenWidth, razvilka.kScreenHeight);
+      applyLayout(this.backgroundText, frame.backgroundText);
+      this.backgroundText.style.color = frame.backgroundTextColour;
+      this.dialog.hidden = !frame.dialogVisible;
+      razvilka.placePicture(this.dialogPicture,
+                            frame.dialogVisible ? this.files.url(frame.dialogPicture) : null,
+                            kDialogWidth, kDialogHeight);
+      applyLayout(this.message, frame.message);
+      this.message.style.color = frame.textColour;
+      frame.answers.forEach((layout, i) => this.showAnswer(this.answers[i], layout, i + 1));
+      this.objects.replaceChildren(...frame.objects.map((object) => this.makeObject(object)));
+    }
+
+    showAnswer(answer, layout, number) {
+      applyLayout(answer, layout);
+      answer.style.color = this.textColour;
+      // An empty answer is still a hot spot one blank wide at its place.
+      answer.classList.toggle('empty', layout.lines.join('') === '');
+      answer.setAttribute('aria-label', layout.lines.join(' ').trim() || 'Ответ ' + number);
+      answer.setAttribute('aria-keyshortcuts', String(number));
+    }
+
+    makeObject(object) {
+      const element = document.createElement('button');
+      element.type = 'button';
+      element.className = 'object ' + object.kind;
+      element.style.left = object.x + 'px';
+      element.style.top = object.y + 'px';
+      const command = object.kind === 'image' ? 'imageObject' : 'textObject';
+      if (object.kind === 'image') {
+        // Stretched over its box without keeping proportions.
+        element.style.width = object.width + 'px';
+        element.style.height = object.height + 'px';
+        const image = document.createElement('img');
+        image.alt = '';
+        const url = this.files.url(object.picture);
+        if (url) {
+          image.src = url;
+        }
+        element.appendChild(image);
+        element.setAttribute('aria-label', 'Предмет ' + object.number);
+      } else {
+        element.classList.add('label');
+        element.textContent = object.text;
+        element.style.color = object.colour;
+        element.setAttribute('aria-label', object.text || 'Надпись ' + object.number);
+        this.addHover(element, () => object.hoverColour, () => object.leaveColour, true);
+      }
+      // Objects act on the press, as the desktop's do.
+      element.addEventListener('pointerdown', (event) => {
+        event.preventDefault();
+        this.run(command, object.number);
+      });
+      element.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' || event.key === ' ') {
+          event.preventDefault();
+          event.stopPropagation();
+          this.run(command, object.number);
+        }
+      });
+      return element;
+    }
+
+    // What a screen reader reads when the frame appears.
+    announcement(frame) {
+      const texts = [frame.backgroundText, frame.message, ...frame.answers];
+      return texts.map((layout) => layout.lines.join(' ').trim()).filter(Boolean).join('. ');
+    }
+
+    focusFirst() {
+      const first = this.answers.find((answer) => !answer.classList.contains('empty'));
+      if (first && !this.dialog.hidden) {
+        first.focus({preventScroll: true});
+      }
+    }
+  }
+
+  razvilka.FrameView = FrameView;
+})(window.Razvilka = window.Razvilka || {});
