@@ -91,6 +91,7 @@
                             frame.dialogVisible ? this.files.url(frame.dialogPicture) : null,
                             kDialogWidth, kDialogHeight);
       applyLayout(this.message, frame.message);
+      this.dialog.setAttribute('aria-label', frame.message.lines.join(' ').trim() || 'Диалог');
       this.message.style.color = frame.textColour;
       frame.answers.forEach((layout, i) => this.showAnswer(this.answers[i], layout, i + 1));
       this.objects.replaceChildren(...frame.objects.map((object) => this.makeObject(object)));
@@ -100,7 +101,9 @@
       applyLayout(answer, layout);
       answer.style.color = this.textColour;
       // An empty answer is still a hot spot one blank wide at its place.
-      answer.classList.toggle('empty', layout.lines.join('') === '');
+      const empty = layout.lines.join('') === '';
+      answer.classList.toggle('empty', empty);
+      answer.tabIndex = empty ? -1 : 0;
       answer.setAttribute('aria-label', layout.lines.join(' ').trim() || 'Ответ ' + number);
       answer.setAttribute('aria-keyshortcuts', String(number));
     }
@@ -109,6 +112,7 @@
       const element = document.createElement('button');
       element.type = 'button';
       element.className = 'object ' + object.kind;
+      element.dataset.number = String(object.number);
       element.style.left = object.x + 'px';
       element.style.top = object.y + 'px';
       const command = object.kind === 'image' ? 'imageObject' : 'textObject';
@@ -152,10 +156,11 @@
       return texts.map((layout) => layout.lines.join(' ').trim()).filter(Boolean).join('. ');
     }
 
+    // A new frame takes the focus to its dialog box, where Enter or Space
+    // clicks it; Tab goes on to the answers.
     focusFirst() {
-      const first = this.answers.find((answer) => !answer.classList.contains('empty'));
-      if (first && !this.dialog.hidden) {
-        first.focus({preventScroll: true});
+      if (!this.dialog.hidden) {
+        this.dialog.focus({preventScroll: true});
       }
     }
   }

@@ -34,6 +34,7 @@
       this.session = new core.Session(this.files.root, decimalSeparator(), seedFromAddress());
       this.shownScreen = null;
       this.shownPresentation = 0;
+      this.shownMark = '';
       this.queue = Promise.resolve();
       document.addEventListener('keydown', (event) => this.onKey(event));
     }
@@ -95,6 +96,9 @@
         const frame = this.session.frame();
         this.frame.show(frame);
         this.announcer.textContent = this.frame.announcement(frame);
+        if (this.shownScreen === 'frame') {
+          this.frame.focusFirst();
+        }
         document.body.dataset.presentation = String(state.presentation);
       }
       this.frame.setPoints(state.pointsText);
@@ -106,10 +110,16 @@
         document.body.dataset.screen = state.screen;
         (state.screen === 'menu' ? this.menu : this.frame).focusFirst();
       }
-      // Painted once the browser has drawn the next picture of the page.
-      requestAnimationFrame(() => setTimeout(() => {
-        document.body.dataset.painted = String(state.presentation) + ':' + state.screen;
-      }, 0));
+      // Marked once the browser has drawn a new frame or screen: what tests
+      // and benchmarks wait for.
+      const shown = state.presentation + ':' + state.screen;
+      if (shown !== this.shownMark) {
+        this.shownMark = shown;
+        requestAnimationFrame(() => setTimeout(() => {
+          document.body.dataset.painted = shown;
+          performance.mark('razvilka-painted-' + shown);
+        }, 0));
+      }
     }
 
     onKey(event) {
