@@ -9,17 +9,7 @@ const path = require('node:path');
 const {after, before, describe, test} = require('node:test');
 const {launchBrowser, fileUrl, openPlayer} = require('./support/browser');
 const {PlayerPage} = require('./support/player_page');
-
-// Text as game files store it, in Windows-1251 (Russian letters and ASCII).
-function cp1251(text) {
-  return Buffer.from([...text].map((c) => {
-    const code = c.codePointAt(0);
-    if (code >= 0x410 && code <= 0x44f) {
-      return code - 0x410 + 0xc0;
-    }
-    return code === 0x451 ? 0xb8 : code === 0x401 ? 0xa8 : code;
-  }));
-}
+const {cp1251} = require('./support/cp1251');
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'razvilka-web-'));
 
