@@ -6,8 +6,8 @@ const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const {after, before, describe, test} = require('node:test');
-const {launchBrowser, fileUrl, openPlayer} = require('./support/browser');
+const {describe, test} = require('node:test');
+const {useBrowser, fileUrl, openPlayer} = require('./support/browser');
 const {PlayerPage} = require('./support/player_page');
 const {cp1251} = require('./support/cp1251');
 
@@ -29,18 +29,11 @@ function buildGame(name, files) {
 }
 
 describe('bad game files in the web player', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser.close();
-    fs.rmSync(work, {recursive: true, force: true});
-  });
+  const holder = useBrowser(() => fs.rmSync(work, {recursive: true, force: true}));
 
   test('a game without a frame list says so and keeps its menu', async () => {
     const game = buildGame('no-frames', {'Настройки.ini': Buffer.from([0xff, 0x00, 0x5b, 0x0d])});
-    const player = new PlayerPage(await openPlayer(browser, fileUrl(game)));
+    const player = new PlayerPage(await openPlayer(holder.browser, fileUrl(game)));
     assert.equal(await player.acknowledge(),
                  'Проигрыватель не может нати файл со списком кадров, попробуйте создать его вручную!');
     assert.equal(await player.screen(), 'menu');
@@ -60,7 +53,7 @@ describe('bad game files in the web player', () => {
       'Кадры/start/диалог.jpg': Buffer.alloc(0),
       'меню/новая игра.jpg': Buffer.from([0xff, 0xd8, 0xff, 0x00]),
     });
-    const player = new PlayerPage(await openPlayer(browser, fileUrl(game)));
+    const player = new PlayerPage(await openPlayer(holder.browser, fileUrl(game)));
     await player.clickMenu('Новая игра');
     assert.equal(await player.screen(), 'frame');
     assert.equal(await player.message(), 'Hel');
@@ -73,7 +66,7 @@ describe('bad game files in the web player', () => {
   test('a page without its game files says why it cannot start', async () => {
     const game = buildGame('missing', {'Кадры.txt': 'start\r\n'});
     fs.rmSync(path.join(game, 'game-data.js'));
-    const page = await openPlayer(browser, fileUrl(game));
+    const page = await openPlayer(holder.browser, fileUrl(game));
     assert.match(await page.$eval('#ended .notice-text', (p) => p.textContent),
                  /^Игру не удалось запустить: /);
   });

@@ -4,8 +4,8 @@
 // variables, tokens and points, saving, reloading the page and loading.
 'use strict';
 const assert = require('node:assert/strict');
-const {after, before, describe, test} = require('node:test');
-const {launchBrowser, serveFolder, fileUrl, openPlayer} = require('./support/browser');
+const {describe, test} = require('node:test');
+const {useBrowser, serveFolder, fileUrl, openPlayer} = require('./support/browser');
 const {PlayerPage} = require('./support/player_page');
 
 const demo = process.env.RAZVILKA_DEMO_WEB;
@@ -64,22 +64,16 @@ async function playDemo(browser, url) {
 }
 
 describe('the demo game in the web player', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser.close();
-  });
+  const holder = useBrowser();
 
   test('plays from a page opened from disk', async () => {
-    await playDemo(browser, fileUrl(demo));
+    await playDemo(holder.browser, fileUrl(demo));
   });
 
   test('plays from a static web server', async () => {
     const server = await serveFolder(demo);
     try {
-      await playDemo(browser, server.url + 'index.html');
+      await playDemo(holder.browser, server.url + 'index.html');
     } finally {
       await server.close();
     }

@@ -7,8 +7,8 @@ const {execFileSync, spawn} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const {after, before, describe, test} = require('node:test');
-const {launchBrowser, fileUrl, openPlayer} = require('./support/browser');
+const {describe, test} = require('node:test');
+const {useBrowser, fileUrl, openPlayer} = require('./support/browser');
 const {cp1251} = require('./support/cp1251');
 
 const env = process.env;
@@ -105,14 +105,7 @@ async function playInBrowser(browser, game, steps) {
 }
 
 describe('the web player and the desktop player save the same game', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser.close();
-    fs.rmSync(work, {recursive: true, force: true});
-  });
+  const holder = useBrowser(() => fs.rmSync(work, {recursive: true, force: true}));
 
   const games = [
     {name: 'e2e', source: env.RAZVILKA_E2E_GAME,
@@ -125,7 +118,7 @@ describe('the web player and the desktop player save the same game', () => {
       const game = layOut(name, source);
       const web = buildForBrowser(game);
       const desktop = await playOnDesktop(game, steps);
-      const browserSaved = await playInBrowser(browser, web, steps);
+      const browserSaved = await playInBrowser(holder.browser, web, steps);
       // Both went past the first frame before saving.
       assert.ok(desktop.includes(cp1251('сохранение=')));
       assert.ok(!desktop.includes(cp1251('сохранение=0\r\n')));

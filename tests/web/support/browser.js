@@ -5,6 +5,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const {pathToFileURL} = require('node:url');
+const {after, before} = require('node:test');
 const puppeteer = require('puppeteer-core');
 
 function chromiumPath() {
@@ -61,4 +62,18 @@ async function openPlayer(browser, url) {
   return page;
 }
 
-module.exports = {launchBrowser, serveFolder, fileUrl, openPlayer};
+// One browser for the tests of a suite: `holder.browser` while they run.
+// `cleanUp` runs after it is closed.
+function useBrowser(cleanUp = () => {}) {
+  const holder = {};
+  before(async () => {
+    holder.browser = await launchBrowser();
+  });
+  after(async () => {
+    await holder.browser.close();
+    cleanUp();
+  });
+  return holder;
+}
+
+module.exports = {launchBrowser, serveFolder, fileUrl, openPlayer, useBrowser};
