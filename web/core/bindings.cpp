@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "player/core/frame_files.h"
 #include "web/core/web_session.h"
 
 namespace web {
@@ -120,6 +121,27 @@ class Session {
     return frame;
   }
 
+  // The pictures of the frames one click away, for the page to decode while
+  // the player reads, as the desktop player does.
+  val reachablePictures() const {
+    const player::GameSession& s = web_.session();
+    val pictures = val::array();
+    for (const int frame : s.ReachableFrames()) {
+      const player::FrameView view = player::PicturesOfFrame(s.folder(), s.frames().Line(frame));
+      for (const auto* picture : {&view.background_picture, &view.dialog_picture}) {
+        if (*picture) {
+          pictures.call<void>("push", (*picture)->string());
+        }
+      }
+      for (const player::ObjectView& object : view.objects) {
+        if (object.object.kind == gamedata::ObjectKind::kImage) {
+          pictures.call<void>("push", object.picture.string());
+        }
+      }
+    }
+    return pictures;
+  }
+
   val takeSounds() {
     return ArrayOf(web_.output().TakeSounds(), [](const SoundRequest& request) {
       val sound = val::object();
@@ -162,6 +184,7 @@ EMSCRIPTEN_BINDINGS(razvilka_core) {
       .function("settings", &web::Session::settings)
       .function("menu", &web::Session::menu)
       .function("frame", &web::Session::frame)
+      .function("reachablePictures", &web::Session::reachablePictures)
       .function("takeSounds", &web::Session::takeSounds)
       .function("takeMessages", &web::Session::takeMessages);
 }

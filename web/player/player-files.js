@@ -5,6 +5,9 @@
   const kGameRoot = '/game';
 
   function decodeBase64(text) {
+    if (Uint8Array.fromBase64) {
+      return Uint8Array.fromBase64(text);  // where the browser has it: many times faster
+    }
     const binary = atob(text);
     const bytes = new Uint8Array(binary.length);
     for (let i = 0; i < binary.length; ++i) {
@@ -71,6 +74,36 @@
     }
   }
 
+  // Decoded pictures by file: those of the frames one click away are decoded
+  // ahead while the player reads, so that a click shows its frame at once.
+  class PictureCache {
+    constructor(files) {
+      this.files = files;
+      this.ahead = new Map();
+    }
+
+    // The file's picture, decoded; null for none or one the browser cannot
+    // read. A picture decoded ahead is handed out once.
+    take(path) {
+      const ready = this.ahead.get(path);
+      if (ready) {
+        this.ahead.delete(path);
+        return ready;
+      }
+      return razvilka.decodePicture(this.files.url(path));
+    }
+
+    // Forgets what was decoded for the frame before and decodes `paths`.
+    prefetch(paths) {
+      const kept = new Map();
+      for (const path of paths) {
+        kept.set(path, this.ahead.get(path) || razvilka.decodePicture(this.files.url(path)));
+      }
+      this.ahead = kept;
+    }
+  }
+
   razvilka.GameFiles = GameFiles;
+  razvilka.PictureCache = PictureCache;
   razvilka.decodeBase64 = decodeBase64;
 })(window.Razvilka = window.Razvilka || {});

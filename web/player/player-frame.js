@@ -16,9 +16,9 @@
 
   class FrameView {
     // `run(command, argument)` forwards what the player did to the core.
-    constructor(section, files, run) {
+    constructor(section, pictures, run) {
       this.section = section;
-      this.files = files;
+      this.pictures = pictures;
       this.run = run;
       this.area = section.querySelector('.picture-area');
       this.background = section.querySelector('.frame-background');
@@ -75,26 +75,31 @@
       this.points.textContent = text;
     }
 
-    // `frame` as the core gives it.
-    show(frame) {
+    // `frame` as the core gives it; resolves once it is on the page whole,
+    // its pictures decoded first.
+    async show(frame) {
+      const files = [frame.background, frame.dialogVisible ? frame.dialogPicture : null,
+                     ...frame.objects.map((object) => object.picture)];
+      const [background, dialog, ...objects] =
+          await Promise.all(files.map((file) => this.pictures.take(file)));
       this.textColour = frame.textColour;
       this.highlightColour = frame.highlightColour;
       this.section.style.backgroundColor = frame.backgroundColour;
       this.area.style.backgroundColor = frame.backgroundColour;
       this.dialog.style.backgroundColor = frame.backgroundColour;
-      razvilka.placePicture(this.background, this.files.url(frame.background),
-                            razvilka.kScreenWidth, razvilka.kScreenHeight);
+      this.background = razvilka.placePicture(this.background, background, razvilka.kScreenWidth,
+                                              razvilka.kScreenHeight);
       applyLayout(this.backgroundText, frame.backgroundText);
       this.backgroundText.style.color = frame.backgroundTextColour;
       this.dialog.hidden = !frame.dialogVisible;
-      razvilka.placePicture(this.dialogPicture,
-                            frame.dialogVisible ? this.files.url(frame.dialogPicture) : null,
-                            kDialogWidth, kDialogHeight);
+      this.dialogPicture = razvilka.placePicture(this.dialogPicture, dialog, kDialogWidth,
+                                                 kDialogHeight);
       applyLayout(this.message, frame.message);
       this.dialog.setAttribute('aria-label', frame.message.lines.join(' ').trim() || 'Диалог');
       this.message.style.color = frame.textColour;
       frame.answers.forEach((layout, i) => this.showAnswer(this.answers[i], layout, i + 1));
-      this.objects.replaceChildren(...frame.objects.map((object) => this.makeObject(object)));
+      this.objects.replaceChildren(
+          ...frame.objects.map((object, i) => this.makeObject(object, objects[i])));
     }
 
     showAnswer(answer, layout, number) {
@@ -108,7 +113,7 @@
       answer.setAttribute('aria-keyshortcuts', String(number));
     }
 
-    makeObject(object) {
+    makeObject(object, picture) {
       const element = document.createElement('button');
       element.type = 'button';
       element.className = 'object ' + object.kind;
@@ -120,13 +125,8 @@
         // Stretched over its box without keeping proportions.
         element.style.width = object.width + 'px';
         element.style.height = object.height + 'px';
-        const image = document.createElement('img');
-        image.alt = '';
-        const url = this.files.url(object.picture);
-        if (url) {
-          image.src = url;
-        }
-        element.appendChild(image);
+        // An unreadable picture leaves an empty area that still takes presses.
+        element.appendChild(picture || document.createElement('span'));
         element.setAttribute('aria-label', 'Предмет ' + object.number);
       } else {
         element.classList.add('label');

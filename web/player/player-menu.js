@@ -23,9 +23,9 @@
 
   class MenuView {
     // `run(command)` forwards a command to the core.
-    constructor(section, files, run) {
+    constructor(section, pictures, run) {
       this.section = section;
-      this.files = files;
+      this.pictures = pictures;
       this.background = section.querySelector('.menu-background');
       this.points = section.querySelector('.points');
       this.buttons = kItems.map((item) => {
@@ -47,35 +47,24 @@
     }
 
     // Once, at start: `menu` and `settings` as the core gives them.
-    build(menu, settings) {
+    async build(menu, settings) {
+      const [background, ...items] =
+          await Promise.all([menu.background, ...menu.items].map((file) => this.pictures.take(file)));
       this.section.style.backgroundColor = settings.backgroundColour;
-      razvilka.placePicture(this.background, this.files.url(menu.background),
-                            razvilka.kScreenWidth, razvilka.kScreenHeight);
+      this.background = razvilka.placePicture(this.background, background,
+                                              razvilka.kScreenWidth, razvilka.kScreenHeight);
       this.points.style.color = settings.pointsColour;
       this.points.hidden = !settings.pointsInMenu;
-      kItems.forEach((item, i) => this.setItemPicture(this.buttons[i], item,
-                                                      this.files.url(menu.items[i])));
+      kItems.forEach((item, i) => this.setItemPicture(this.buttons[i], item, items[i]));
     }
 
-    setItemPicture(button, item, url) {
-      const center = (width) => {
-        button.style.left = roundHalfEven(razvilka.kScreenWidth / 2 - width / 2) + 'px';
-      };
-      const builtIn = () => {
-        button.replaceChildren(item.caption);
-        button.classList.add('built-in');
-        center(177);
-      };
-      if (!url) {
-        builtIn();
-        return;
-      }
-      const image = document.createElement('img');
-      image.alt = '';
-      image.onload = () => center(image.naturalWidth);
-      image.onerror = builtIn;  // an unreadable picture keeps the built-in button
-      image.src = url;
-      button.replaceChildren(image);
+    // The game's picture for the item, or (none or unreadable) the built-in
+    // button, centred on the screen.
+    setItemPicture(button, item, picture) {
+      const width = picture ? picture.naturalWidth : 177;
+      button.style.left = roundHalfEven(razvilka.kScreenWidth / 2 - width / 2) + 'px';
+      button.classList.toggle('built-in', !picture);
+      button.replaceChildren(picture || item.caption);
     }
 
     update(state) {

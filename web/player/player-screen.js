@@ -37,28 +37,42 @@
     return picture < area ? Math.floor((area - picture) / 2) : 0;
   }
 
-  // Shows `url` in `image` at its own size placed in an area of the given
-  // size; no URL hides it.
-  function placePicture(image, url, areaWidth, areaHeight) {
+  // The picture at `url`, decoded, so that a screen shows whole at once;
+  // null for none, and for a file that is no picture the browser can read.
+  async function decodePicture(url) {
     if (!url) {
-      image.hidden = true;
-      image.removeAttribute('src');
-      return;
+      return null;
     }
-    image.onload = () => {
-      image.style.left = pictureOffset(areaWidth, image.naturalWidth) + 'px';
-      image.style.top = pictureOffset(areaHeight, image.naturalHeight) + 'px';
-      image.hidden = false;
-    };
-    image.onerror = () => {
-      image.hidden = true;  // an unreadable picture leaves the area's colour
-    };
-    image.hidden = true;
+    const image = new Image();
+    image.alt = '';
     image.src = url;
+    try {
+      await image.decode();
+      return image;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  // Puts `picture` in the place of `slot` at its own size, in an area of the
+  // given size; none hides the slot, leaving the area's colour. Returns the
+  // element now in place.
+  function placePicture(slot, picture, areaWidth, areaHeight) {
+    if (!picture) {
+      slot.hidden = true;
+      slot.removeAttribute('src');
+      return slot;
+    }
+    picture.className = slot.className;
+    picture.style.left = pictureOffset(areaWidth, picture.naturalWidth) + 'px';
+    picture.style.top = pictureOffset(areaHeight, picture.naturalHeight) + 'px';
+    slot.replaceWith(picture);
+    return picture;
   }
 
   razvilka.FittedScreen = FittedScreen;
   razvilka.placePicture = placePicture;
+  razvilka.decodePicture = decodePicture;
   razvilka.kScreenWidth = kWidth;
   razvilka.kScreenHeight = kHeight;
 })(window.Razvilka = window.Razvilka || {});

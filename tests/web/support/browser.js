@@ -12,12 +12,14 @@ function chromiumPath() {
   return process.env.RAZVILKA_CHROMIUM || '/usr/bin/chromium';
 }
 
-async function launchBrowser() {
+// `extraArgs`: more of Chromium's switches.
+async function launchBrowser(extraArgs = []) {
   return puppeteer.launch({
     executablePath: chromiumPath(),
     headless: true,
     // Tests run as root in CI, where Chromium's sandbox cannot start.
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--mute-audio'],
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--mute-audio',
+           ...extraArgs],
   });
 }
 

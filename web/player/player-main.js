@@ -12,6 +12,11 @@
     return part && part.value.length === 1 ? part.value : ',';
   }
 
+  // What the browser keeps the game's saved file under.
+  function gameKey(data) {
+    return data.key || data.title || 'game';
+  }
+
   // A fixed seed for random lists when the page is opened with ?seed=N.
   function seedFromAddress() {
     const seed = Number(new URLSearchParams(window.location.search).get('seed'));
@@ -19,17 +24,20 @@
   }
 
   class Player {
-    constructor(core, data) {
+    // `saved`: the game's saved file as the browser kept it, or null.
+    constructor(core, data, saved) {
+      this.saved = saved;
       this.files = new razvilka.GameFiles(core.FS);
       this.files.writeAll(data.files);
-      this.saves = new razvilka.SavedGames(data.key || data.title || 'game');
+      this.saves = new razvilka.SavedGames(gameKey(data));
       this.sound = new razvilka.SoundSlots(this.files);
       this.messages = new razvilka.MessageDialog(document.getElementById('message'));
       this.screen = new razvilka.FittedScreen(document.getElementById('stage'),
                                               document.getElementById('fullscreen'));
       const run = (command, argument) => this.run(command, argument);
-      this.menu = new razvilka.MenuView(document.getElementById('menu'), this.files, run);
-      this.frame = new razvilka.FrameView(document.getElementById('frame'), this.files, run);
+      this.pictures = new razvilka.PictureCache(this.files);
+      this.menu = new razvilka.MenuView(document.getElementById('menu'), this.pictures, run);
+      this.frame = new razvilka.FrameView(document.getElementById('frame'), this.pictures, run);
       this.announcer = document.getElementById('announcer');
       this.session = new core.Session(this.files.root, decimalSeparator(), seedFromAddress());
       this.shownScreen = null;
@@ -45,12 +53,11 @@
         showNotice(this.session.takeMessages().join('\n'), false);
         return;
       }
-      const saved = await this.saves.load();
-      if (saved) {
-        this.files.write(this.session.state().savedGamePath, saved);
+      if (this.saved) {
+        this.files.write(this.session.state().savedGamePath, this.saved);
       }
       const settings = this.session.settings();
-      this.menu.build(this.session.menu(), settings);
+      await this.menu.build(this.session.menu(), settings);
       this.frame.setSettings(settings);
       await this.sync(null);
     }
@@ -73,7 +80,7 @@
       if (command === kSaveCommand) {
         await this.keepSavedGame();
       }
-      this.render(this.session.state());
+      await this.render(this.session.state());
       if (messages.length) {
         await this.messages.show(messages);
       }
@@ -86,7 +93,7 @@
       }
     }
 
-    render(state) {
+    async render(state) {
       if (state.exited) {
         showNotice('Игра окончена.', true);
         return;
@@ -94,7 +101,7 @@
       if (state.screen === 'frame' && state.presentation !== this.shownPresentation) {
         this.shownPresentation = state.presentation;
         const frame = this.session.frame();
-        this.frame.show(frame);
+        await this.frame.show(frame);
         this.announcer.textContent = this.frame.announcement(frame);
         if (this.shownScreen === 'frame') {
           this.frame.focusFirst();
@@ -111,13 +118,17 @@
         (state.screen === 'menu' ? this.menu : this.frame).focusFirst();
       }
       // Marked once the browser has drawn a new frame or screen: what tests
-      // and benchmarks wait for.
+      // and benchmarks wait for. Only then are the next frames' pictures
+      // decoded, so that they do not hold up this one.
       const shown = state.presentation + ':' + state.screen;
       if (shown !== this.shownMark) {
         this.shownMark = shown;
         requestAnimationFrame(() => setTimeout(() => {
           document.body.dataset.painted = shown;
           performance.mark('razvilka-painted-' + shown);
+          if (state.screen === 'frame' && !this.session.state().exited) {
+            this.pictures.prefetch(this.session.reachablePictures());
+          }
         }, 0));
       }
     }
@@ -175,8 +186,10 @@
       document.title = data.title;
     }
     try {
-      const core = await window.RazvilkaCore();
-      const player = new Player(core, data);
+      // The browser's storage opens while the core compiles.
+      const [core, saved] = await Promise.all([window.RazvilkaCore(),
+                                               new razvilka.SavedGames(gameKey(data)).load()]);
+      const player = new Player(core, data, saved);
       window.razvilkaPlayer = player;  // for tests and tools
       await player.start();
     } catch (error) {
