@@ -100,6 +100,8 @@ void BuildExeWindow::ShowIntro(const QString& proposed_target) {
   raise();
   activateWindow();
   target_->setText(proposed_target);
+  // The path is what the author types first; the kind of build is a Tab away.
+  target_->setFocus();
 }
 
 void BuildExeWindow::ShowBuilding() {
