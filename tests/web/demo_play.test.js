@@ -25,9 +25,20 @@ async function playDemo(browser, url) {
   assert.equal(await player.text('#frame .background-text'),
                'Осень. Дорога расходится у старой мельницы.');
   assert.match(await player.message(), /^Вас зовут Путник, в кармане 10 монет\./);
-  // Answers are buttons with their texts as names.
+  // Answers are buttons with their texts as names, a Tab away from the
+  // dialog box that a new frame focuses.
   assert.equal(await page.$eval('.answer:nth-child(4)', (a) => a.getAttribute('aria-label')),
                'Вспомнить рассказ деда');
+  assert.equal(await page.evaluate(() => document.activeElement.className), 'dialog');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+               'Налево, к реке');
+  // The pointer on an answer gives it the frame's highlight colour.
+  const colour = () => page.$eval('.answer:nth-child(2)', (a) => getComputedStyle(a).color);
+  assert.equal(await colour(), 'rgb(243, 226, 176)');
+  await page.hover('.answer:nth-child(2)');
+  assert.equal(await colour(), 'rgb(255, 210, 74)');
+  await page.mouse.move(700, 200);
 
   await player.key('1');  // "Налево, к реке"
   assert.match(await player.message(), /теперь у вас 15\./);
@@ -59,6 +70,11 @@ async function playDemo(browser, url) {
   assert.equal(await player.screen(), 'frame');
   assert.equal(await player.text('#frame .background-text'), drawn);
   assert.equal(await player.points('frame'), pointsSaved);
+
+  // "Выход" ends the game and the page says so.
+  await player.key('Escape');
+  await player.clickMenu('Выход');
+  assert.equal(await player.screen(), 'ended');
   assert.deepEqual(page.errors, []);
   await page.close();
 }
