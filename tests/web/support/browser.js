@@ -17,9 +17,10 @@ async function launchBrowser(extraArgs = []) {
   return puppeteer.launch({
     executablePath: chromiumPath(),
     headless: true,
-    // Tests run as root in CI, where Chromium's sandbox cannot start.
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--mute-audio',
-           ...extraArgs],
+    // Tests run as root in CI, where Chromium's sandbox cannot start, and
+    // perhaps in a container with a small /dev/shm.
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--autoplay-policy=no-user-gesture-required',
+           '--mute-audio', ...extraArgs],
   });
 }
 
