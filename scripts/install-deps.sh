@@ -14,7 +14,13 @@ packages=(
   xvfb xdotool xauth x11-xserver-utils imagemagick
   fonts-dejavu-core
   dpkg-dev librsvg2-bin lintian appstream desktop-file-utils man-db mmdebstrap
+  # The web player: its core compiled to WebAssembly, the font cut to size,
+  # and the browser its tests drive.
+  emscripten python3-fonttools python3-brotli chromium
 )
+# Node and npm from Debian, unless the machine already has its own.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,4 +33,10 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The npm packages of the browser tests, exactly as package-lock.json pins them.
+cd "$(dirname "$0")/.."
+if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+  npm ci --no-audit --no-fund
 fi

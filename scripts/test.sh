@@ -19,7 +19,11 @@ if command -v clang++ >/dev/null; then
   done
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The web player's runtime (WebAssembly), which the host build packs into
+# games for the browser and the browser tests play.
+scripts/build-web.sh
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAZVILKA_REQUIRE_WEB_TESTS=ON >/dev/null
 cmake --build build -j "$jobs"
 cd build
 ctest --output-on-failure -j "$jobs"

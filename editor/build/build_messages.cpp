@@ -35,4 +35,14 @@ std::string LibraryCannotLookBeside(std::string_view soname) {
   return "Библиотеку " + std::string(soname) + " нельзя настроить на поиск рядом с игрой";
 }
 
+std::string NoWebRuntime(const std::filesystem::path& runtime) {
+  return "Не найден проигрыватель для браузера в папке " + QuotedPath(runtime) +
+         ": соберите его командой scripts/build-web.sh";
+}
+
+std::string WebTargetNotEmpty(const std::filesystem::path& target) {
+  return "Папка " + QuotedPath(target) +
+         " не пуста: выберите пустую папку или папку прежней сборки для браузера";
+}
+
 }  // namespace editor::build_messages

@@ -21,5 +21,7 @@ std::string TargetAmongProjects(const std::filesystem::path& target);
 std::string CannotListLibraries(const std::filesystem::path& binary, std::string_view reason);
 std::string LibraryNotFound(std::string_view soname, const std::filesystem::path& binary);
 std::string LibraryCannotLookBeside(std::string_view soname);
+std::string NoWebRuntime(const std::filesystem::path& runtime);
+std::string WebTargetNotEmpty(const std::filesystem::path& target);
 
 }  // namespace editor::build_messages

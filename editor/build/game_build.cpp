@@ -11,11 +11,11 @@
 #include <system_error>
 #include <vector>
 
+#include "editor/build/game_files.h"
 #include "editor/build/player_runtime.h"
 #include "editor/io/file_batch.h"
 #include "editor/io/file_helpers.h"
 #include "editor/io/file_messages.h"
-#include "gamedata/cp1251.h"
 #include "gamedata/file_io.h"
 #include "gamedata/game_folder.h"
 
@@ -27,7 +27,6 @@ using gamedata::Status;
 namespace {
 
 constexpr std::size_t kChunk = 1 << 20;
-constexpr std::string_view kSavedGame = gamedata::names::kSavedGame;
 // Folders of a game that hold nothing but what the build puts there.
 constexpr std::string_view kOwnedFolders[] = {gamedata::names::kFramesFolder, "меню", "звуки",
                                               runtime_names::kLibraries, runtime_names::kPlugins};
@@ -56,43 +55,15 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
   return end == folder.end();
 }
 
-bool IsExecutable(const fs::file_status& status) {
-  return (status.permissions() & fs::perms::owner_exec) != fs::perms::none;
-}
-
-// The game folder's own files: no links, no hidden files, not the saved game
-// of the author's test runs, not the editor's story map, not the player (the
-// editor's own comes instead).
 Status PlanGameFiles(const BuildSource& source, BuildPlan* plan) {
-  std::error_code error;
-  for (auto it = fs::recursive_directory_iterator(source.game_folder, error);
-       it != fs::recursive_directory_iterator(); it.increment(error)) {
-    if (error) {
-      break;
-    }
-    const fs::path relative = it->path().lexically_relative(source.game_folder);
-    const std::string name = it->path().filename().string();
-    const fs::file_status status = it->symlink_status(error);
-    const bool top = it.depth() == 0;
-    if (error || name.front() == '.' || fs::is_symlink(status) ||
-        (top && (gamedata::Utf8EqualsIgnoreCase(name, kSavedGame) ||
-                 gamedata::Utf8EqualsIgnoreCase(name, gamedata::names::kStoryMap) ||
-                 name == gamedata::names::kPlayerExecutable))) {
-      if (fs::is_directory(status)) {
-        it.disable_recursion_pending();
-      }
-      continue;
-    }
-    if (fs::is_directory(status)) {
-      plan->folders.push_back(relative);
-    } else if (fs::is_regular_file(status)) {
-      plan->files.push_back(
-          {it->path(), {}, relative, it->file_size(error), IsExecutable(status), {}});
-    }
+  gamedata::Result<GameFiles> listed = ListGameFiles(source.game_folder);
+  if (!listed) {
+    return listed.status();
   }
-  if (error) {
-    return Status::Error(
-        FileProblem(build_messages::kCannotReadGameFolder, source.game_folder, error));
+  plan->folders = std::move(listed->folders);
+  for (GameFile& file : listed->files) {
+    plan->files.push_back(
+        {std::move(file.source), {}, std::move(file.relative), file.size, file.executable, {}});
   }
   return Status::Ok();
 }

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "editor/widgets/window_helpers.h"
 #include "stage/qt_support.h"
@@ -14,7 +15,9 @@ namespace editor {
 
 namespace {
 
-constexpr QSize kClientSize(258, 137);
+constexpr QSize kClientSize(258, 157);
+// The choice of the build's kind sits between the explanation and the path.
+constexpr int kChoiceHeight = 20;
 const QColor kNavy(0, 0, 128);
 
 QString Megabytes(std::uint64_t bytes) {
@@ -41,21 +44,30 @@ BuildExeWindow::BuildExeWindow(QWidget* parent)
   navy.setColor(QPalette::WindowText, kNavy);
   info_->setPalette(navy);
 
+  for_desktop_ = new QRadioButton(QStringLiteral("для компьютера"), this);
+  for_desktop_->setObjectName(QStringLiteral("ForDesktop"));
+  for_desktop_->setGeometry(8, 62, 118, kChoiceHeight);
+  for_desktop_->setChecked(true);
+  for_browser_ = new QRadioButton(QStringLiteral("для браузера"), this);
+  for_browser_->setObjectName(QStringLiteral("ForBrowser"));
+  for_browser_->setGeometry(130, 62, 120, kChoiceHeight);
+
   path_label_ = new QLabel(QStringLiteral("Путь сохранения:"), this);
-  path_label_->setGeometry(8, 62, 242, 14);
+  path_label_->setGeometry(8, 62 + kChoiceHeight, 242, 14);
 
   target_ = new QLineEdit(this);
   target_->setObjectName(QStringLiteral("Edit1"));
-  target_->setGeometry(8, 78, 241, 21);
+  target_->setGeometry(8, 78 + kChoiceHeight, 241, 21);
+  path_label_->setBuddy(target_);
 
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("BuildProgress"));
-  progress_->setGeometry(8, 78, 241, 21);
+  progress_->setGeometry(8, 78 + kChoiceHeight, 241, 21);
   progress_->setRange(0, 1000);
   progress_->hide();
 
   button_ = PlaceButton(this, QStringLiteral("Создать"), QStringLiteral("BuildButton"),
-                        QRect(12, 103, 233, 30));
+                        QRect(12, 103 + kChoiceHeight, 233, 30));
   button_->setFont(stage::ClassicFont(16, true));
   connect(button_, &QPushButton::clicked, this, [this] {
     if (building_) {
@@ -76,6 +88,8 @@ void BuildExeWindow::ShowIntro(const QString& proposed_target) {
                      "Для создания нажмите кнопку \"Создать\""));
   path_label_->show();
   target_->show();
+  for_desktop_->setEnabled(true);
+  for_browser_->setEnabled(true);
   target_->setEnabled(true);
   progress_->hide();
   button_->setText(QStringLiteral("Создать"));
@@ -86,6 +100,8 @@ void BuildExeWindow::ShowIntro(const QString& proposed_target) {
   raise();
   activateWindow();
   target_->setText(proposed_target);
+  // The path is what the author types first; the kind of build is a Tab away.
+  target_->setFocus();
 }
 
 void BuildExeWindow::ShowBuilding() {
@@ -93,6 +109,8 @@ void BuildExeWindow::ShowBuilding() {
   info_->setText(QStringLiteral("Создаю!"));
   path_label_->hide();
   target_->hide();
+  for_desktop_->setEnabled(false);
+  for_browser_->setEnabled(false);
   progress_->setValue(0);
   progress_->show();
   button_->setText(QStringLiteral("Отменить"));
@@ -110,6 +128,10 @@ void BuildExeWindow::ShowProgress(const BuildProgress& progress) {
                                                       static_cast<double>(progress.bytes_total)
                                                 : 0.0;
   progress_->setValue(static_cast<int>(share * progress_->maximum()));
+}
+
+bool BuildExeWindow::for_browser() const {
+  return for_browser_->isChecked();
 }
 
 QString BuildExeWindow::target_text() const {

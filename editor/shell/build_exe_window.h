@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 
 namespace editor {
 
@@ -27,6 +28,8 @@ class BuildExeWindow : public QWidget {
   void ShowProgress(const BuildProgress& progress);
   bool building() const { return building_; }
   QString target_text() const;
+  // "для браузера" chosen instead of "для компьютера".
+  bool for_browser() const;
 
  signals:
   // "Создать" with the target as typed.
@@ -41,6 +44,8 @@ class BuildExeWindow : public QWidget {
   QLabel* info_ = nullptr;  // `Label2`
   QLabel* path_label_ = nullptr;
   QLineEdit* target_ = nullptr;  // `Edit1`
+  QRadioButton* for_desktop_ = nullptr;
+  QRadioButton* for_browser_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QPushButton* button_ = nullptr;
   bool building_ = false;

@@ -122,6 +122,7 @@ void EditorMainWindow::BuildMenus() {
   QMenu* project = menuBar()->addMenu(QStringLiteral("Проект"));
   menu_.project_settings = AddItem(project, "Настройки", "ProjectSettings");
   menu_.test_game = AddItem(project, "Тест игры", "TestGame");
+  menu_.test_in_browser = AddItem(project, "Тест в браузере", "TestInBrowser");
   menu_.check_game = AddItem(project, "Проверить игру", "CheckGame");
   menu_.story_map = AddItem(project, "Карта сюжета", "StoryMap");
   menu_.story_map->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));

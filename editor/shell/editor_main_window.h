@@ -51,6 +51,7 @@ struct MainMenuActions {
   // "Проект"
   QAction* project_settings = nullptr;
   QAction* test_game = nullptr;
+  QAction* test_in_browser = nullptr;
   QAction* check_game = nullptr;  // the story check
   QAction* story_map = nullptr;   // "Карта сюжета"
   // "Программа"

@@ -1,13 +1,16 @@
 #include "editor/shell/game_build_controller.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
 #include "editor/build/game_build.h"
+#include "editor/build/web_build.h"
 #include "editor/model/messages.h"
 #include "editor/session/workspace.h"
 #include "editor/shell/build_exe_window.h"
@@ -43,6 +46,8 @@ GameBuildController::GameBuildController(Workspace& workspace, EditorMainWindow&
       open_([](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); }) {
   connect(main_window.menu().build_game, &QAction::triggered, this,
           &GameBuildController::OpenWindow);
+  connect(main_window.menu().test_in_browser, &QAction::triggered, this,
+          &GameBuildController::TestInBrowser);
   connect(&window_, &BuildExeWindow::buildRequested, this, &GameBuildController::BuildGame);
   connect(&window_, &BuildExeWindow::cancelRequested, this, &GameBuildController::CancelBuild);
 }
@@ -78,7 +83,15 @@ void GameBuildController::BuildGame(const QString& typed_target) {
     dialogs_.Inform(&window_, QString::fromStdString(parsed.message()));
     return;
   }
-  const fs::path& target = *parsed;
+  const fs::path target = *parsed;
+  typed_target_ = typed_target;
+  in_browser_ = false;
+  window_.ShowBuilding();
+  if (window_.for_browser()) {
+    const WebBuildSource source = WebSource();
+    RunBuild(target, [source, target] { return BuildWebGame(source, target); });
+    return;
+  }
   const Installation& installation = workspace_.installation();
   BuildSource source;
   source.game_folder = workspace_.project().folder();
@@ -86,12 +99,7 @@ void GameBuildController::BuildGame(const QString& typed_target) {
   source.player = installation.Path(install_names::kPlayer);
   source.qt_plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString();
   source.projects_folder = installation.games_folder();
-  target_ = target;
-  typed_target_ = typed_target;
-  cancel_ = false;
   last_report_ = {};
-  window_.ShowBuilding();
-
   const auto report = [this](const BuildProgress& progress) {
     const auto now = std::chrono::steady_clock::now();
     if (now - last_report_ < kReportInterval && progress.files_done < progress.files_total) {
@@ -101,9 +109,40 @@ void GameBuildController::BuildGame(const QString& typed_target) {
     QMetaObject::invokeMethod(
         this, [this, progress] { window_.ShowProgress(progress); }, Qt::QueuedConnection);
   };
-  worker_.reset(QThread::create([this, source, target, report] {
-    result_ = BuildGameFolder(source, target, report, cancel_);
-  }));
+  RunBuild(target, [this, source, target, report] {
+    return BuildGameFolder(source, target, report, cancel_);
+  });
+}
+
+void GameBuildController::TestInBrowser() {
+  if (running()) {
+    return;
+  }
+  if (!workspace_.has_project()) {
+    messenger_.ShowMessage(std::string(messages::kNoProjectOpen));
+    return;
+  }
+  // A fresh folder for each test, removed when the editor closes.
+  browser_test_ = std::make_unique<QTemporaryDir>();
+  if (!browser_test_->isValid()) {
+    messenger_.ShowMessage(browser_test_->errorString().toStdString());
+    return;
+  }
+  const fs::path target = fs::path(browser_test_->path().toStdString()) / "web";
+  in_browser_ = true;
+  const WebBuildSource source = WebSource();
+  RunBuild(target / web_names::kPage, [source, target] { return BuildWebGame(source, target); });
+}
+
+WebBuildSource GameBuildController::WebSource() const {
+  return {workspace_.project().folder(), workspace_.project().name(),
+          DefaultWebRuntime(QCoreApplication::applicationDirPath().toStdString())};
+}
+
+void GameBuildController::RunBuild(const fs::path& opened, std::function<Status()> build) {
+  opened_ = opened;
+  cancel_ = false;
+  worker_.reset(QThread::create([this, build = std::move(build)] { result_ = build(); }));
   connect(worker_.get(), &QThread::finished, this, &GameBuildController::OnFinished,
           Qt::QueuedConnection);
   worker_->start();
@@ -115,7 +154,9 @@ void GameBuildController::OnFinished() {
   const bool succeeded = result_.ok();
   if (succeeded) {
     window_.hide();
-    open_(stage::ToQString(target_));
+    open_(stage::ToQString(opened_));
+  } else if (in_browser_) {
+    messenger_.ShowMessage(result_.message());
   } else {
     const bool shown = window_.isVisible();
     window_.ShowIntro(typed_target_);

@@ -9,8 +9,10 @@
 #include <functional>
 #include <memory>
 
+#include "editor/build/web_build.h"
 #include "gamedata/status.h"
 
+class QTemporaryDir;
 class QThread;
 
 namespace editor {
@@ -21,9 +23,11 @@ class EditorMainWindow;
 class Messenger;
 class Workspace;
 
-// "Создать (*.exe) игры": opens the BuildExeWindow, runs `BuildGame` on a
-// worker thread while the window shows its progress, and opens the built
-// game's folder when it is done, or tells why it is not.
+// "Создать (*.exe) игры": opens the BuildExeWindow, runs `BuildGame` (or,
+// "для браузера", `BuildWebGame`) on a worker thread while the window shows
+// its progress, and opens the built game's folder when it is done, or tells
+// why it is not. "Тест в браузере" builds the project for the browser into a
+// temporary folder and opens its page in the default browser.
 class GameBuildController : public QObject {
   Q_OBJECT
 
@@ -39,6 +43,7 @@ class GameBuildController : public QObject {
   void OpenWindow();
   // `BuildGame` into the target as the author typed it.
   void BuildGame(const QString& typed_target);
+  void TestInBrowser();
   void CancelBuild() { cancel_ = true; }
   bool running() const { return worker_ != nullptr; }
   void SetOpener(Opener opener) { open_ = std::move(opener); }
@@ -48,6 +53,9 @@ class GameBuildController : public QObject {
 
  private:
   void OnFinished();
+  WebBuildSource WebSource() const;
+  // Runs `build` on the worker; `opened` is opened when it succeeds.
+  void RunBuild(const std::filesystem::path& opened, std::function<gamedata::Status()> build);
 
   Workspace& workspace_;
   BuildExeWindow& window_;
@@ -57,7 +65,9 @@ class GameBuildController : public QObject {
   std::unique_ptr<QThread> worker_;
   std::atomic<bool> cancel_{false};
   gamedata::Status result_ = gamedata::Status::Ok();
-  std::filesystem::path target_;
+  std::filesystem::path opened_;
+  bool in_browser_ = false;  // a "Тест в браузере" build
+  std::unique_ptr<QTemporaryDir> browser_test_;
   QString typed_target_;
   std::chrono::steady_clock::time_point last_report_;
 };

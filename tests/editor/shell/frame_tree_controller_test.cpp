@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
@@ -342,7 +343,7 @@ TEST_F(EditorShellTest, TheBuildWindowBuildsOffTheUserInterfaceThreadAndOpensThe
   window().menu().build_game->trigger();
   ASSERT_TRUE(build.isVisible());
   EXPECT_EQ(build.windowTitle(), "Создание EXE");
-  EXPECT_EQ(build.size(), QSize(258, 137));
+  EXPECT_EQ(build.size(), QSize(258, 157));
   EXPECT_TRUE(build.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(build.findChild<QLabel*>("Label2")->text().startsWith("Стандартно игра создается"));
   EXPECT_EQ(build.findChild<QLineEdit*>("Edit1")->text(),
@@ -362,6 +363,62 @@ TEST_F(EditorShellTest, TheBuildWindowBuildsOffTheUserInterfaceThreadAndOpensThe
   EXPECT_TRUE(fs::exists(out / "Сказка/Кадры/A1/диалог.ini"));
   EXPECT_TRUE(out.ReadBytes("Сказка/Запуск игры.desktop").find("\nName=Сказка\n") !=
               std::string::npos);
+}
+
+// A web player's runtime as scripts/build-web.sh lays it out, for the web
+// builds of these tests.
+class WebRuntimeFixture {
+ public:
+  WebRuntimeFixture() {
+    folder.WriteBytes("index.html", "<html></html>");
+    folder.WriteBytes("razvilka-core.js", "core");
+    ::setenv("RAZVILKA_WEB_RUNTIME", folder.path().c_str(), 1);
+  }
+  ~WebRuntimeFixture() { ::unsetenv("RAZVILKA_WEB_RUNTIME"); }
+  testing_support::TempFolder folder;
+};
+
+TEST_F(EditorShellTest, TheBuildWindowBuildsForTheBrowserWhenThatIsChosen) {
+  const WebRuntimeFixture runtime;
+  Open();
+  window().menu().build_game->trigger();
+  BuildExeWindow& build = app->build_window();
+  auto* for_browser = build.findChild<QRadioButton*>("ForBrowser");
+  ASSERT_NE(for_browser, nullptr);
+  EXPECT_EQ(for_browser->text(), "для браузера");
+  EXPECT_EQ(build.findChild<QRadioButton*>("ForDesktop")->text(), "для компьютера");
+  EXPECT_TRUE(build.findChild<QRadioButton*>("ForDesktop")->isChecked());
+  for_browser->click();
+
+  QString opened;
+  app->game_build_controller().SetOpener([&](const QString& folder) { opened = folder; });
+  testing_support::TempFolder out;
+  QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
+  emit build.buildRequested(QString::fromStdString((out / "Сказка").string()));
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_TRUE(finished.front().front().toBool());
+  EXPECT_EQ(opened.toStdString(), (out / "Сказка").string());
+  EXPECT_EQ(out.ReadBytes("Сказка/index.html"), "<html></html>");
+  EXPECT_NE(out.ReadBytes("Сказка/game-data.js").find("Кадры/A1/диалог.ini"), std::string::npos);
+  EXPECT_TRUE(fs::exists(out / "Сказка.zip"));
+  EXPECT_FALSE(fs::exists(out / "Сказка/Запуск игры.exe"));
+}
+
+TEST_F(EditorShellTest, TestInTheBrowserOpensTheBuiltPage) {
+  const WebRuntimeFixture runtime;
+  window().menu().test_in_browser->trigger();
+  EXPECT_EQ(Message(), QString::fromStdString(std::string(messages::kNoProjectOpen)));
+  Open();
+  EXPECT_EQ(window().menu().test_in_browser->text(), "Тест в браузере");
+  QString opened;
+  app->game_build_controller().SetOpener([&](const QString& page) { opened = page; });
+  QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
+  window().menu().test_in_browser->trigger();
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_TRUE(finished.front().front().toBool());
+  EXPECT_TRUE(opened.endsWith("/index.html"));
+  EXPECT_TRUE(fs::is_regular_file(opened.toStdString()));
+  EXPECT_TRUE(fs::is_regular_file(fs::path(opened.toStdString()).parent_path() / "game-data.js"));
 }
 
 TEST_F(EditorShellTest, AFailedBuildIsToldAndTheWindowStays) {
