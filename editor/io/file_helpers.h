@@ -34,6 +34,15 @@ gamedata::Status WriteWholeFile(const std::filesystem::path& path, std::string_v
 // Renames a folder within its parent. Refuses to replace an existing entry.
 gamedata::Status RenameFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Moves a folder to a place that does not exist yet, by renaming it, or by
+// copying and deleting it when the place lies on another file system.
+gamedata::Status MoveFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Whether an entry of that name exists (a link that leads nowhere too), and
+// whether it is a folder itself, not a link to one: nothing is followed.
+bool EntryExists(const std::filesystem::path& path);
+bool IsFolderEntry(const std::filesystem::path& path);
+
 // The message of a failed file operation: what, the path and the reason.
 std::string FileProblem(std::string_view what, const std::filesystem::path& path,
                         const std::error_code& error);

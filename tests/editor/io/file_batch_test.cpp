@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "editor/commands/kept_aside.h"
+#include "editor/io/file_helpers.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
@@ -26,16 +27,25 @@ std::vector<std::string> Entries(const fs::path& folder) {
   return names;
 }
 
+// The files put in place by one batch in `dir`.
+gamedata::Status PutFiles(const TempFolder& dir, const std::vector<FileContent>& files) {
+  FileBatch batch({dir.path(), dir / "в стороне"});
+  for (const FileContent& file : files) {
+    batch.ChangeFile({file.path, std::nullopt, file.bytes});
+  }
+  return batch.Run();
+}
+
 TEST(PutFiles, ReplacesCreatesAndRemovesKeepingEachFilesMode) {
   TempFolder dir;
   dir.WriteBytes("старый.ini", "old");
   dir.WriteBytes("лишний.txt", "x");
   fs::permissions(dir / "старый.ini",
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_TRUE(PutFiles({{dir / "старый.ini", "new"},
-                        {dir / "новый.ini", "fresh"},
-                        {dir / "лишний.txt", std::nullopt},
-                        {dir / "нет такого.txt", std::nullopt}})
+  ASSERT_TRUE(PutFiles(dir, {{dir / "старый.ini", "new"},
+                             {dir / "новый.ini", "fresh"},
+                             {dir / "лишний.txt", std::nullopt},
+                             {dir / "нет такого.txt", std::nullopt}})
                   .ok());
   EXPECT_EQ(dir.ReadBytes("старый.ini"), "new");
   EXPECT_EQ(dir.ReadBytes("новый.ini"), "fresh");
@@ -54,7 +64,7 @@ TEST(PutFiles, AFileThatCannotBeWrittenChangesNothingAndLeavesNoTemporaries) {
   dir.WriteBytes("c.ini", "c");
   fs::permissions(dir / "c.ini", fs::perms::owner_read);  // read-only
   const gamedata::Status put =
-      PutFiles({{dir / "a.ini", "A"}, {dir / "b.ini", "B"}, {dir / "c.ini", "C"}});
+      PutFiles(dir, {{dir / "a.ini", "A"}, {dir / "b.ini", "B"}, {dir / "c.ini", "C"}});
   EXPECT_FALSE(put.ok());
   EXPECT_NE(put.message().find("c.ini"), std::string::npos);
   EXPECT_EQ(dir.ReadBytes("a.ini"), "a");
@@ -69,7 +79,7 @@ TEST(PutFiles, AWriteThatRunsOutOfDiskChangesNothingAndLeavesNoTemporaries) {
   gamedata::Status put = gamedata::Status::Ok();
   {
     const testing_support::FileSizeLimit full_disk(1 << 10);
-    put = PutFiles({{dir / "a.ini", "A"}, {dir / "b.ini", std::string(1 << 12, 'B')}});
+    put = PutFiles(dir, {{dir / "a.ini", "A"}, {dir / "b.ini", std::string(1 << 12, 'B')}});
   }
   EXPECT_FALSE(put.ok());
   EXPECT_NE(put.message().find("b.ini"), std::string::npos);
