@@ -279,10 +279,7 @@ Status FileBatch::TakeBack(const Action& action) const {
   return Status::Ok();
 }
 
-Status FileBatch::Run() {
-  if (actions_.empty()) {
-    return Status::Ok();
-  }
+Status FileBatch::Stage() {
   if (Status prepared = Prepare(); !prepared.ok()) {
     DropPrepared();
     return prepared;
@@ -298,11 +295,41 @@ Status FileBatch::Run() {
   for (const Action& action : actions_) {
     steps.push_back(action.step);
   }
-  const BatchJournal journal(roots_);
-  if (Status written = journal.Write(steps); !written.ok()) {
+  if (Status written = BatchJournal(roots_).Write(steps); !written.ok()) {
     DropPrepared();
     return written;
   }
+  return Status::Ok();
+}
+
+Status FileBatch::Guard(const std::function<Status()>& edit) {
+  if (actions_.empty()) {
+    return edit();
+  }
+  if (Status staged = Stage(); !staged.ok()) {
+    // A file that may not be replaced (read-only): the edit fails on it
+    // with its own message and takes back what it wrote.
+    return edit();
+  }
+  const long armed = ArmedKillPoint(2);
+  KillAt(armed, 0);
+  const Status done = edit();
+  KillAt(armed, 1);
+  // The journal goes first: without it, what was prepared is only stray.
+  const Status removed = BatchJournal(roots_).Remove();
+  DropPrepared();
+  KillAt(armed, 2);
+  return done.ok() ? removed : done;
+}
+
+Status FileBatch::Run() {
+  if (actions_.empty()) {
+    return Status::Ok();
+  }
+  if (Status staged = Stage(); !staged.ok()) {
+    return staged;
+  }
+  const BatchJournal journal(roots_);
   const long end_point = static_cast<long>(actions_.size()) + 1;
   const long armed = ArmedKillPoint(end_point);
   KillAt(armed, 0);

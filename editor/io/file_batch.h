@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,10 +60,19 @@ class FileBatch {
 
   bool empty() const { return actions_.empty(); }
   gamedata::Status Run();
+  // Runs `edit`, which writes the files itself, with this batch as the way
+  // back: the batch is prepared and its journal written, but no step is
+  // taken. Once the edit returns, the journal and what was prepared go.
+  // Should the process die during the edit, opening the project takes the
+  // steps, which puts every file back as it was before the edit. When the
+  // way back cannot be prepared, as for a read-only file, the edit runs
+  // without it and fails on that file with its own message.
+  gamedata::Status Guard(const std::function<gamedata::Status()>& edit);
 
   // Names the environment variable that makes a batch kill its own process
-  // at a step: "0" once the journal is written, "N" after the N-th step,
-  // "end" once the journal is removed. Only the crash test sets it.
+  // at a step: "0" once the journal is written, "N" after the N-th step (for
+  // Guard, "1" once the edit has returned), "end" once the journal is
+  // removed. Only the crash test sets it.
   static constexpr const char* kKillPointVariable = "RAZVILKA_BATCH_KILL_AT";
 
  private:
@@ -76,6 +86,8 @@ class FileBatch {
   // Where a path that step `index` sees lies before the first step.
   std::filesystem::path Before(std::filesystem::path path, std::size_t index) const;
   gamedata::Status Prepare();
+  // Prepares every step and writes the journal; on failure nothing is left.
+  gamedata::Status Stage();
   gamedata::Status Take(const Action& action) const;
   gamedata::Status TakeBack(const Action& action) const;
   void DropPrepared() const;

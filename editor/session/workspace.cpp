@@ -122,6 +122,9 @@ Status Workspace::Run(std::unique_ptr<EditorCommand> command) {
   if (project_ && !project_->edit_refusal().ok()) {
     return project_->edit_refusal();
   }
+  if (project_) {
+    command->SetJournalRoots({project_->folder(), installation_.kept_aside_folder()});
+  }
   if (Status done = command->Execute(); !done.ok()) {
     return done;
   }

@@ -17,6 +17,7 @@
 #include "gamedata/file_io.h"
 #include "gamedata/ini_file.h"
 #include "tests/editor/support/installation_fixture.h"
+#include "tests/editor/support/objects_fixture.h"
 #include "tests/editor/support/tree_snapshot.h"
 
 namespace editor {
@@ -248,6 +249,67 @@ TEST(StrayTemporaries, OnlyOldOnesOfTheEditorsPatternInsideTheProjectAreRemoved)
   EXPECT_EQ(after.count("Кадры/Пролог/.диалог.ini.Ab12"), 1u);
   EXPECT_EQ(after.count("Кадры/Глава/.диалог.ini.Zz99Zz"), 1u);  // younger than the editor
   EXPECT_EQ(outside.ReadBytes("чужая/.диалог.ini.Ab12Cd"), "чужое");
+}
+
+// An edit of several files that is killed part way, and object deletion
+// killed at each point of its journal.
+class MultiFileEditCrash : public editor_testing::ObjectsTest {
+ protected:
+  // Runs `act` in a child with the kill point armed; true when it was killed.
+  bool Killed(const std::string& point, const std::function<void()>& act) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::setenv(FileBatch::kKillPointVariable, point.c_str(), 1);
+      act();
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+  // The frame's files after the project is opened again.
+  editor_testing::FolderBytes Reopened() {
+    Workspace reopened(fixture.installation());
+    EXPECT_TRUE(reopened.OpenProject("Сказка").ok());
+    EXPECT_TRUE(reopened.project().edit_refusal().ok());
+    return Files();
+  }
+  void PutBack(const editor_testing::FolderBytes& files) {
+    fs::remove_all(Frame());
+    fs::create_directory(Frame());
+    for (const auto& [name, bytes] : files) {
+      fixture.folder.WriteBytes("Игры/Сказка/Кадры/Пролог/" + name, bytes);
+    }
+  }
+};
+
+TEST_F(MultiFileEditCrash, AnEditKilledHalfWayIsTakenBackWhenTheProjectOpens) {
+  const editor_testing::FolderBytes before = Files();
+  const fs::path first = FrameFile("диалог.ini");
+  const fs::path second = FrameFile("Рандом_Диалог.txt");
+  ASSERT_TRUE(Killed("none", [&] {
+    (void)workspace->Run(std::make_unique<FileEditCommand>(
+        QStringLiteral("two files"), ChangeScope{}, std::vector<fs::path>{first, second}, [&] {
+          (void)gamedata::WriteFileAtomically(first, "half");
+          ::raise(SIGKILL);
+          return Status::Ok();
+        }));
+  }));
+  EXPECT_EQ(Reopened(), before);
+}
+
+TEST_F(MultiFileEditCrash, ObjectDeletionKilledAtAnyPointIsWholeOrNotDone) {
+  AddThreePictures();
+  const editor_testing::FolderBytes before = Files();
+  ASSERT_FALSE(Killed("none", [&] { (void)layer->Delete(0); }));
+  const editor_testing::FolderBytes after = Files();
+  ASSERT_NE(before, after);
+  for (const std::string point : {"0", "1", "end"}) {
+    SCOPED_TRACE(point);
+    PutBack(before);
+    ASSERT_TRUE(Killed(point, [&] { (void)layer->Delete(0); }));
+    EXPECT_EQ(Reopened(), point == "end" ? after : before);
+  }
 }
 
 }  // namespace
