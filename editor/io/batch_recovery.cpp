@@ -88,11 +88,7 @@ bool Recovery::Confined(const fs::path& path) const {
   if (!PathBelow(roots_.project, path)) {
     return true;  // the kept-aside place, which the editor itself made
   }
-  fs::path existing = path.parent_path();
-  while (!EntryExists(existing) && PathBelow(roots_.project, existing)) {
-    existing = existing.parent_path();
-  }
-  return project_.HoldsFolder(existing);
+  return HeldByGame(project_, path.parent_path());
 }
 
 std::string Recovery::Obstacle(std::size_t index, std::size_t first) const {

@@ -204,10 +204,20 @@ fs::path FileBatch::Before(fs::path path, std::size_t index) const {
 }
 
 Status FileBatch::Prepare() {
+  const gamedata::GameFolder project(roots_.project);
   for (std::size_t i = 0; i < actions_.size(); ++i) {
     Action& action = actions_[i];
     BatchStep& step = action.step;
     const fs::path parent_now = Before(step.to.parent_path(), i);
+    // Neither a temporary nor a rename goes through a link out of the
+    // project; the kept-aside place is the editor's own.
+    for (const fs::path& place : {parent_now, Before(step.from, i).parent_path()}) {
+      if (PathBelow(roots_.project, place) && !HeldByGame(project, place)) {
+        return Status::Error(FileProblem("Не удалось записать файл", step.to,
+                                         std::make_error_code(std::errc::permission_denied)) +
+                             " (путь ведёт за пределы проекта)");
+      }
+    }
     if (step.kind == BatchStep::Kind::kMakeFolder) {
       std::string name = HiddenPattern(parent_now, step.to.filename());
       if (::mkdtemp(name.data()) == nullptr) {

@@ -25,6 +25,14 @@ bool IsFolderEntry(const fs::path& path) {
   return fs::is_directory(fs::symlink_status(path, error));
 }
 
+bool HeldByGame(const gamedata::GameFolder& game, const fs::path& path) {
+  fs::path existing = path;
+  while (!EntryExists(existing) && existing.has_relative_path()) {
+    existing = existing.parent_path();
+  }
+  return game.HoldsFolder(existing);
+}
+
 Status WriteWholeFile(const fs::path& path, std::string_view bytes) {
   if (const Status written = gamedata::WriteFileAtomically(path, bytes); !written.ok()) {
     return Status::Error("Не удалось записать файл \"" + gamedata::PathForMessage(path) +

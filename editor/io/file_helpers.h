@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "gamedata/game_folder.h"
 #include "gamedata/status.h"
 
 namespace editor {
@@ -42,6 +43,11 @@ gamedata::Status MoveFolder(const std::filesystem::path& from, const std::filesy
 // whether it is a folder itself, not a link to one: nothing is followed.
 bool EntryExists(const std::filesystem::path& path);
 bool IsFolderEntry(const std::filesystem::path& path);
+
+// Whether `path`, existing or not, lies in the game folder with no link on
+// its way leading out: the nearest part of it that exists is held by the
+// folder (GameFolder::HoldsFolder).
+bool HeldByGame(const gamedata::GameFolder& game, const std::filesystem::path& path);
 
 // The message of a failed file operation: what, the path and the reason.
 std::string FileProblem(std::string_view what, const std::filesystem::path& path,

@@ -111,11 +111,7 @@ std::optional<fs::path> Project::FrameFolder(std::string_view name) const {
   fs::path folder = Path(names::kFramesFolder) / fs::path(std::string(name));
   // A folder that is a link out of the project (or lies in one) is neither
   // read nor written: the project is a folder anyone can send.
-  fs::path existing = folder;
-  while (!EntryExists(existing) && existing != folder_ && existing.has_parent_path()) {
-    existing = existing.parent_path();
-  }
-  if (!game_folder().HoldsFolder(existing)) {
+  if (!HeldByGame(game_folder(), folder)) {
     return std::nullopt;
   }
   return folder;

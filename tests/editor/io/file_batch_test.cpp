@@ -138,5 +138,23 @@ TEST(MoveFolder, MovesAcrossFileSystemsByCopying) {
   fs::remove_all(to, error);
 }
 
+TEST(FileBatch, WritesNothingThroughAFolderLinkedOutOfTheProject) {
+  TempFolder project;
+  TempFolder outside;
+  outside.WriteBytes("чужой/диалог.ini", "чужое");
+  project.WriteBytes("Кадры.txt", "старое");
+  fs::create_directory_symlink(outside / "чужой", project / "ссылка");
+  FileBatch batch({project.path(), project / "в стороне"});
+  batch.ChangeFile({project / "Кадры.txt", "старое", "новое"});
+  batch.ChangeFile({project / "ссылка/диалог.ini", "чужое", "наше"});
+  const gamedata::Status refused = batch.Run();
+  EXPECT_FALSE(refused.ok());
+  EXPECT_NE(refused.message().find("за пределы проекта"), std::string::npos);
+  EXPECT_EQ(project.ReadBytes("Кадры.txt"), "старое");
+  EXPECT_EQ(Entries(outside / "чужой"), (std::vector<std::string>{"диалог.ini"}));
+  EXPECT_EQ(outside.ReadBytes("чужой/диалог.ini"), "чужое");
+  EXPECT_EQ(Entries(project.path()), (std::vector<std::string>{"Кадры.txt", "ссылка"}));
+}
+
 }  // namespace
 }  // namespace editor

@@ -121,6 +121,20 @@ TEST_F(HostileProjectTest, AFrameFolderLinkedOutOfTheProjectIsNeitherReadNorWrit
   EXPECT_EQ(std::distance(fs::directory_iterator(outside / "чужая"), fs::directory_iterator()), 1);
 }
 
+TEST_F(HostileProjectTest, FrameFilesThatArePipesOrLinksOutAreNotRead) {
+  fs::remove(Project("Кадры/Начало/диалог.ini"));
+  ASSERT_EQ(::mkfifo(Project("Кадры/Начало/диалог.ini").c_str(), 0644), 0);
+  outside.WriteText("диалог.ini", "[диалог]\r\nдиалог=секрет\r\n");
+  fs::remove(Project("Кадры/Река/диалог.ini"));
+  fs::create_symlink(outside / "диалог.ini", Project("Кадры/Река/диалог.ini"));
+  Workspace workspace(fixture.installation());
+  ASSERT_TRUE(workspace.OpenProject("Посылка").ok());
+  for (int frame : {0, 1}) {
+    workspace.SelectFrame(frame);
+    EXPECT_TRUE(workspace.DescribeSelectedFrame().record.message.empty()) << frame;
+  }
+}
+
 TEST_F(HostileProjectTest, ALineThatIsNoPlainNameIsMarkedUnusable) {
   fixture.folder.WriteBytes("Игры/Посылка/Кадры.txt", "Начало\r\n../../../x\r\n");
   Workspace workspace(fixture.installation());
