@@ -48,24 +48,26 @@ std::optional<mode_t> ReplacementMode(const fs::path& path, std::error_code& err
   return existing.st_mode & 07777;
 }
 
+// A hidden place beside `path` for its temporary or its new folder, in the
+// pattern that RemoveLeftoverTemporaries knows.
+std::string HiddenPattern(const fs::path& parent, const fs::path& name) {
+  return (parent / ("." + name.string() + ".XXXXXX")).string();
+}
+
 // Writes a temporary file beside `path`; its name, or nothing with `error`.
-// `device` receives the file system it lies on.
 std::optional<std::string> WriteTemporary(const fs::path& path, const std::string& bytes,
-                                          dev_t& device, std::error_code& error) {
+                                          std::error_code& error) {
   const auto mode = ReplacementMode(path, error);
   if (!mode) {
     return std::nullopt;
   }
-  std::string name = path.parent_path() / ("." + path.filename().string() + ".XXXXXX");
+  std::string name = HiddenPattern(path.parent_path(), path.filename());
   const int fd = ::mkstemp(name.data());
   if (fd < 0) {
     error = LastError();
     return std::nullopt;
   }
-  struct stat info {};
-  const bool written =
-      gamedata::WriteAllBytes(fd, bytes) && ::fchmod(fd, *mode) == 0 && ::fstat(fd, &info) == 0;
-  device = info.st_dev;
+  const bool written = gamedata::WriteAllBytes(fd, bytes) && ::fchmod(fd, *mode) == 0;
   if (!written) {
     error = LastError();
   }
@@ -160,12 +162,6 @@ void KillAt(long armed, long point) {
   }
 }
 
-// A hidden place beside `path` for its temporary or its new folder, in the
-// pattern that RemoveLeftoverTemporaries knows.
-std::string HiddenPattern(const fs::path& parent, const fs::path& name) {
-  return (parent / ("." + name.string() + ".XXXXXX")).string();
-}
-
 }  // namespace
 
 FileBatch::FileBatch(JournalRoots roots) : roots_(std::move(roots)) {}
@@ -228,8 +224,7 @@ Status FileBatch::Prepare() {
     } else if (step.kind == BatchStep::Kind::kPutFile) {
       std::error_code error;
       const fs::path target_now = parent_now / step.to.filename();
-      dev_t device = 0;
-      const auto temporary = WriteTemporary(target_now, *action.after, device, error);
+      const auto temporary = WriteTemporary(target_now, *action.after, error);
       if (!temporary) {
         return Status::Error(FileProblem("Не удалось записать файл", step.to, error));
       }

@@ -155,6 +155,19 @@ TEST_F(EditorApplicationTest, AMissingFrameListIsToldAndTheProjectIsNotOpened) {
   EXPECT_TRUE(a.message_window().text().contains(QStringLiteral("Кадры.txt")));
 }
 
+TEST_F(EditorApplicationTest, AnInterruptedChangeThatCannotBeCompletedIsToldAtOpening) {
+  fixture.folder.WriteBytes("Игры/Сказка/.razvilka-journal", "не журнал\n");
+  EditorApplication& a = Start();
+  OpenFromManager(0);
+  ASSERT_TRUE(workspace->has_project());
+  EXPECT_FALSE(workspace->project().edit_refusal().ok());
+  EXPECT_TRUE(a.message_window().isVisible());
+  // The message window breaks long lines, at spaces or within words.
+  QString told = a.message_window().text();
+  told.remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+  EXPECT_TRUE(told.contains(QStringLiteral("толькодлячтения"))) << told.toStdString();
+}
+
 TEST_F(EditorApplicationTest, AFrameWhoseLineIsNoFolderNameIsGreyedAndSaysWhyWhenChosen) {
   fixture.folder.WriteLines("Игры/Сказка/Кадры.txt", {"Пролог", "../../x"});
   EditorApplication& a = Start();
