@@ -30,7 +30,12 @@ constexpr std::array<TemplateCopy, 5> kFrameFiles = {{
     {install_names::kDialogTemplate, gamedata::names::kDialogRecord},
 }};
 
+// Why a frame of that name has no folder to write: the name, or a link on
+// the way that leads out of the project.
 Status NoFolderName(const std::string& name) {
+  if (IsPlainFolderName(name)) {
+    return Status::Error("Папка кадра «" + name + "» ведёт за пределы проекта.");
+  }
   return Status::Error("Имя кадра «" + name + "» не может быть именем папки.");
 }
 

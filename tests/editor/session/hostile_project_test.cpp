@@ -121,6 +121,21 @@ TEST_F(HostileProjectTest, AFrameFolderLinkedOutOfTheProjectIsNeitherReadNorWrit
   EXPECT_EQ(std::distance(fs::directory_iterator(outside / "чужая"), fs::directory_iterator()), 1);
 }
 
+TEST_F(HostileProjectTest, AFramesFolderLinkedOutTakesNoNewFrame) {
+  fs::rename(Project("Кадры"), outside / "Кадры");
+  fs::create_directory_symlink(outside / "Кадры", Project("Кадры"));
+  const auto before = editor_testing::TreeSnapshot(outside.path());
+  Workspace workspace(fixture.installation());
+  ASSERT_TRUE(workspace.OpenProject("Посылка").ok());
+  FrameTreeEditor editor(workspace);
+  const Status refused = editor.NewFrame("Новый");
+  EXPECT_NE(refused.message().find("за пределы проекта"), std::string::npos) << refused.message();
+  workspace.SelectFrame(0);
+  EXPECT_FALSE(editor.RenameSelected("Другое").ok());
+  EXPECT_EQ(editor_testing::TreeSnapshot(outside.path()), before);
+  EXPECT_EQ(fixture.folder.ReadText("Игры/Посылка/Кадры.txt"), "Начало\r\nРека\r\n");
+}
+
 TEST_F(HostileProjectTest, FrameFilesThatArePipesOrLinksOutAreNotRead) {
   fs::remove(Project("Кадры/Начало/диалог.ini"));
   ASSERT_EQ(::mkfifo(Project("Кадры/Начало/диалог.ini").c_str(), 0644), 0);
