@@ -1,5 +1,9 @@
 #include "editor/commands/editor_command.h"
 
+#include <algorithm>
+
+#include "editor/io/file_batch.h"
+
 namespace editor {
 
 using gamedata::Status;
@@ -36,7 +40,15 @@ Status FileEditCommand::Execute() {
   if (Status readable = CheckSnapshotsReadable(before_); !readable.ok()) {
     return readable;
   }
-  if (Status done = edit_(); !done.ok()) {
+  // The way back is journaled before an edit of several files writes any:
+  // a crash half way is undone when the project opens again.
+  FileBatch way_back(journal_roots().value_or(JournalRoots{}));
+  if (Journaled()) {
+    for (const FileSnapshot& snapshot : before_) {
+      way_back.ChangeFile({snapshot.path, std::nullopt, snapshot.bytes});
+    }
+  }
+  if (Status done = way_back.Guard(edit_); !done.ok()) {
     // Whatever part of the edit got written is taken back.
     (void)RestoreSnapshots(before_);
     return done;
@@ -60,12 +72,29 @@ bool FileEditCommand::mergeWith(const QUndoCommand* other) {
   return true;
 }
 
+Status FileEditCommand::Restore(const std::vector<FileSnapshot>& now,
+                                const std::vector<FileSnapshot>& wanted) const {
+  const auto readable = [](const FileSnapshot& snapshot) { return !snapshot.unreadable; };
+  if (!Journaled() || now.size() != wanted.size() ||
+      !std::all_of(now.begin(), now.end(), readable) ||
+      !std::all_of(wanted.begin(), wanted.end(), readable)) {
+    return RestoreSnapshots(wanted);
+  }
+  FileBatch batch(*journal_roots());
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    if (now[i].bytes != wanted[i].bytes) {
+      batch.ChangeFile({wanted[i].path, now[i].bytes, wanted[i].bytes});
+    }
+  }
+  return batch.Run();
+}
+
 Status FileEditCommand::Undo() {
-  return RestoreSnapshots(before_);
+  return Restore(after_, before_);
 }
 
 Status FileEditCommand::Redo() {
-  return RestoreSnapshots(after_);
+  return Restore(before_, after_);
 }
 
 std::unique_ptr<FileEditCommand> MakeRefusedEdit(const QString& text, std::string_view message) {

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "editor/commands/file_snapshot.h"
+#include "editor/io/batch_journal.h"
 #include "gamedata/status.h"
 
 namespace editor {
@@ -48,6 +51,9 @@ class EditorCommand : public QUndoCommand {
   const ChangeScope& scope() const { return scope_; }
   // Told after every undo and every redo but the first, with its outcome.
   void SetRestoredHandler(RestoredHandler handler) { restored_ = std::move(handler); }
+  // Where the journal of an edit of several files goes; without it such an
+  // edit writes its files one by one.
+  void SetJournalRoots(JournalRoots roots) { journal_roots_ = std::move(roots); }
 
   void redo() final;
   void undo() final;
@@ -57,9 +63,11 @@ class EditorCommand : public QUndoCommand {
   virtual gamedata::Status Redo() = 0;
   // Names the frame to show after this undo or redo, where the two differ.
   void SetShownFrame(std::string frame) { scope_.frame = std::move(frame); }
+  const std::optional<JournalRoots>& journal_roots() const { return journal_roots_; }
 
  private:
   ChangeScope scope_;
+  std::optional<JournalRoots> journal_roots_;
   RestoredHandler restored_;
   bool executed_ = false;
 };
@@ -90,6 +98,13 @@ class FileEditCommand : public EditorCommand {
   gamedata::Status Redo() override;
 
  private:
+  // Whether the command changes several files, so that a crash half way
+  // must be caught by a journal.
+  bool Journaled() const { return files_.size() > 1 && journal_roots().has_value(); }
+  // Puts the files from `now` to `wanted`.
+  gamedata::Status Restore(const std::vector<FileSnapshot>& now,
+                           const std::vector<FileSnapshot>& wanted) const;
+
   std::vector<std::filesystem::path> files_;
   Edit edit_;
   std::vector<FileSnapshot> before_;

@@ -22,9 +22,14 @@ Status Unreadable(const fs::path& path) {
 }  // namespace
 
 FileSnapshot FileSnapshot::Take(const fs::path& path) {
-  FileSnapshot snapshot{path, gamedata::ReadFileBytes(path, gamedata::kWholeFileByteLimit)};
   std::error_code error;
-  snapshot.unreadable = !snapshot.bytes && fs::exists(fs::symlink_status(path, error));
+  const fs::file_status status = fs::symlink_status(path, error);
+  // A link is replaced by a write, never written through; what it leads to
+  // may lie outside the project and is not taken in.
+  FileSnapshot snapshot{path, fs::is_regular_file(status)
+                                  ? gamedata::ReadFileBytes(path, gamedata::kWholeFileByteLimit)
+                                  : std::nullopt};
+  snapshot.unreadable = !snapshot.bytes && fs::exists(status);
   return snapshot;
 }
 

@@ -2,9 +2,7 @@
 
 #include <system_error>
 
-#include "editor/commands/kept_aside.h"
 #include "editor/io/file_helpers.h"
-#include "editor/io/file_messages.h"
 
 namespace editor {
 
@@ -20,15 +18,6 @@ ChangeScope TreeScope(const std::string& shown) {
   return scope;
 }
 
-Status MakeFolder(const fs::path& folder) {
-  std::error_code error;
-  if (!fs::create_directory(folder, error)) {
-    return Status::Error(FileProblem(file_messages::kCannotCreateFolder, folder,
-                                     error ? error : std::make_error_code(std::errc::file_exists)));
-  }
-  return Status::Ok();
-}
-
 }  // namespace
 
 FrameTreeCommand::FrameTreeCommand(const QString& text, FrameTreePlan plan)
@@ -41,31 +30,16 @@ FrameTreeCommand::~FrameTreeCommand() {
   }
 }
 
-Status FrameTreeCommand::StepForward(const FolderStep& step, bool first_time) const {
-  return first_time && step.made ? MakeFolder(step.to) : MoveFolder(step.from, step.to);
-}
-
-Status FrameTreeCommand::StepBack(const FolderStep& step) const {
-  return MoveFolder(step.to, step.from);
-}
-
-Status FrameTreeCommand::StepsBack(std::size_t count) const {
-  Status result = Status::Ok();
-  for (std::size_t i = count; i-- > 0;) {
-    if (Status back = StepBack(plan_.folders[i]); !back.ok() && result.ok()) {
-      result = back;
+fs::path FrameTreeCommand::AfterFolders(fs::path path) const {
+  for (const FolderStep& step : plan_.folders) {
+    if (const auto below = step.made ? std::optional<fs::path>() : PathBelow(step.from, path)) {
+      path = below->empty() ? step.to : step.to / *below;
     }
   }
-  return result;
+  return path;
 }
 
 Status FrameTreeCommand::Execute() {
-  for (std::size_t i = 0; i < plan_.folders.size(); ++i) {
-    if (Status stepped = StepForward(plan_.folders[i], true); !stepped.ok()) {
-      (void)StepsBack(i);
-      return stepped;
-    }
-  }
   gamedata::Result<std::vector<FileChange>> collected =
       plan_.collect_changes ? plan_.collect_changes() : std::vector<FileChange>{};
   // The collector may refer to its caller's locals; it has done its work.
@@ -73,14 +47,24 @@ Status FrameTreeCommand::Execute() {
   gamedata::Result<std::optional<std::string>> list_before =
       collected ? ReadContent(plan_.frame_list) : collected.status();
   if (!list_before) {
-    (void)StepsBack(plan_.folders.size());
     return list_before.status();
   }
   std::vector<FileChange> changes = std::move(*collected);
+  for (FileChange& change : changes) {
+    change.path = AfterFolders(std::move(change.path));
+  }
   changes.push_back({plan_.frame_list, std::move(*list_before), plan_.tree.Serialize()});
-  if (Status put = ApplyChanges(changes); !put.ok()) {
-    (void)StepsBack(plan_.folders.size());
-    return put;
+  FileBatch batch(plan_.roots);
+  for (const FolderStep& step : plan_.folders) {
+    if (step.made) {
+      batch.MakeFolder(step.to);
+    } else {
+      batch.MoveFolder(step.from, step.to);
+    }
+  }
+  batch.ChangeFiles(changes);
+  if (Status done = batch.Run(); !done.ok()) {
+    return done;
   }
   changes_ = std::move(changes);
   return Status::Ok();
@@ -88,20 +72,24 @@ Status FrameTreeCommand::Execute() {
 
 Status FrameTreeCommand::Undo() {
   SetShownFrame(plan_.shown_after_undo);
-  if (Status put = PutFiles(ContentsBefore(changes_)); !put.ok()) {
-    return put;
+  FileBatch batch(plan_.roots);
+  for (const FileChange& change : changes_) {
+    batch.ChangeFile({change.path, change.after, change.before});
   }
-  return StepsBack(plan_.folders.size());
+  for (auto step = plan_.folders.rbegin(); step != plan_.folders.rend(); ++step) {
+    batch.MoveFolder(step->to, step->from);
+  }
+  return batch.Run();
 }
 
 Status FrameTreeCommand::Redo() {
   SetShownFrame(plan_.shown_after_redo);
+  FileBatch batch(plan_.roots);
   for (const FolderStep& step : plan_.folders) {
-    if (Status stepped = StepForward(step, false); !stepped.ok()) {
-      return stepped;
-    }
+    batch.MoveFolder(step.from, step.to);
   }
-  return PutFiles(ContentsAfter(changes_));
+  batch.ChangeFiles(changes_);
+  return batch.Run();
 }
 
 }  // namespace editor

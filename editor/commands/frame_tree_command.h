@@ -23,9 +23,10 @@ struct FolderStep {
 struct FrameTreePlan {
   FrameTree tree;                    // the tree after the command
   std::filesystem::path frame_list;  // "Кадры.txt"
+  JournalRoots roots;                // the project and the kept-aside place
   std::vector<FolderStep> folders;   // in order
-  // The files the command changes besides "Кадры.txt", found once the
-  // folders are in their new places.
+  // The files the command changes besides "Кадры.txt", found before any
+  // folder moves, in the folders' present places.
   std::function<gamedata::Result<std::vector<FileChange>>()> collect_changes;
   std::string shown_after_undo;  // frame to show after an undo
   std::string shown_after_redo;
@@ -33,9 +34,10 @@ struct FrameTreePlan {
 };
 
 // A change of the frame tree with everything that follows it on disk: the
-// folders, the files whose links move, and "Кадры.txt", all written at once
-// and undone and redone byte for byte. A failure on the way puts back what
-// was done and leaves the project as it was.
+// folders, the files whose links move, and "Кадры.txt", all written as one
+// journaled batch (FileBatch), and undone and redone byte for byte. A failure
+// on the way puts back what was done and leaves the project as it was; a
+// crash is completed when the project opens again.
 class FrameTreeCommand : public EditorCommand {
  public:
   FrameTreeCommand(const QString& text, FrameTreePlan plan);
@@ -51,10 +53,8 @@ class FrameTreeCommand : public EditorCommand {
   gamedata::Status Redo() override;
 
  private:
-  gamedata::Status StepForward(const FolderStep& step, bool first_time) const;
-  gamedata::Status StepBack(const FolderStep& step) const;
-  // Takes back the first `count` folder steps, last first.
-  gamedata::Status StepsBack(std::size_t count) const;
+  // Where a file found before the folders moved lies after they have.
+  std::filesystem::path AfterFolders(std::filesystem::path path) const;
 
   FrameTreePlan plan_;
   std::vector<FileChange> changes_;

@@ -87,22 +87,4 @@ gamedata::Result<fs::path> KeptAside::NewPlace() {
   return session_ / std::to_string(next_place_++);
 }
 
-Status MoveFolder(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  if (fs::exists(fs::symlink_status(to, error))) {
-    return Status::Error(FileProblem(file_messages::kCannotMoveFolder, to,
-                                     std::make_error_code(std::errc::file_exists)));
-  }
-  fs::rename(from, to, error);
-  if (error != std::errc::cross_device_link) {
-    return error ? Status::Error(FileProblem(file_messages::kCannotMoveFolder, from, error))
-                 : Status::Ok();
-  }
-  if (Status copied = CopyFolderContents(from, to); !copied.ok()) {
-    (void)DeleteFolderTree(to);
-    return copied;
-  }
-  return DeleteFolderTree(from);
-}
-
 }  // namespace editor

@@ -34,8 +34,4 @@ class KeptAside {
   int next_place_ = 0;
 };
 
-// Moves a folder to a place that does not exist yet, by renaming it, or by
-// copying and deleting it when the place lies on another file system.
-gamedata::Status MoveFolder(const std::filesystem::path& from, const std::filesystem::path& to);
-
 }  // namespace editor

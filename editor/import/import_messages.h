@@ -8,7 +8,6 @@
 namespace editor::import_messages {
 
 // Before a path and the system's reason (FileProblem).
-inline constexpr std::string_view kCannotOpenProjectFolder = "Не удалось открыть папку проекта";
 inline constexpr std::string_view kCopyIntoItself = "Проект нельзя скопировать в самого себя";
 
 std::string NotCopiedLinkOrSpecial(std::string_view relative);

@@ -335,7 +335,7 @@ ImportResult CopyProjectIn(const Installation& ours, const fs::path& other_edito
   const fs::file_status source_status = fs::symlink_status(*source, error);
   if (!fs::is_directory(source_status)) {
     result.status = Status::Error(
-        FileProblem(import_messages::kCannotOpenProjectFolder, *source,
+        FileProblem(messages::kCannotOpenProjectFolder, *source,
                     fs::is_symlink(source_status)
                         ? std::make_error_code(std::errc::too_many_symbolic_link_levels)
                         : std::make_error_code(std::errc::no_such_file_or_directory)));

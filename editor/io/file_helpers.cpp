@@ -20,6 +20,24 @@ std::string FileProblem(std::string_view what, const fs::path& path, const std::
   return std::string(what) + " " + QuotedPath(path) + ": " + error.message();
 }
 
+bool EntryExists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+bool IsFolderEntry(const fs::path& path) {
+  std::error_code error;
+  return fs::is_directory(fs::symlink_status(path, error));
+}
+
+bool HeldByGame(const gamedata::GameFolder& game, const fs::path& path) {
+  fs::path existing = path;
+  while (!EntryExists(existing) && existing.has_relative_path()) {
+    existing = existing.parent_path();
+  }
+  return game.HoldsFolder(existing);
+}
+
 Status WriteWholeFile(const fs::path& path, std::string_view bytes) {
   if (const Status written = gamedata::WriteFileAtomically(path, bytes); !written.ok()) {
     return Status::Error(std::string(file_messages::kCannotWriteFile) + " " + QuotedPath(path) +
@@ -121,6 +139,24 @@ Status RenameFolder(const fs::path& from, const fs::path& to) {
     return Status::Error(FileProblem(file_messages::kCannotRenameFolder, from, error));
   }
   return Status::Ok();
+}
+
+Status MoveFolder(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(to, error))) {
+    return Status::Error(FileProblem(file_messages::kCannotMoveFolder, to,
+                                     std::make_error_code(std::errc::file_exists)));
+  }
+  fs::rename(from, to, error);
+  if (error != std::errc::cross_device_link) {
+    return error ? Status::Error(FileProblem(file_messages::kCannotMoveFolder, from, error))
+                 : Status::Ok();
+  }
+  if (Status copied = CopyFolderContents(from, to); !copied.ok()) {
+    (void)DeleteFolderTree(to);
+    return copied;
+  }
+  return DeleteFolderTree(from);
 }
 
 }  // namespace editor

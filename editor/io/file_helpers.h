@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "gamedata/game_folder.h"
 #include "gamedata/status.h"
 
 namespace editor {
@@ -36,6 +37,20 @@ gamedata::Status WriteWholeFile(const std::filesystem::path& path, std::string_v
 
 // Renames a folder within its parent. Refuses to replace an existing entry.
 gamedata::Status RenameFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Moves a folder to a place that does not exist yet, by renaming it, or by
+// copying and deleting it when the place lies on another file system.
+gamedata::Status MoveFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Whether an entry of that name exists (a link that leads nowhere too), and
+// whether it is a folder itself, not a link to one: nothing is followed.
+bool EntryExists(const std::filesystem::path& path);
+bool IsFolderEntry(const std::filesystem::path& path);
+
+// Whether `path`, existing or not, lies in the game folder with no link on
+// its way leading out: the nearest part of it that exists is held by the
+// folder (GameFolder::HoldsFolder).
+bool HeldByGame(const gamedata::GameFolder& game, const std::filesystem::path& path);
 
 // A path as every message of the editor shows it: in double quotes.
 std::string QuotedPath(const std::filesystem::path& path);

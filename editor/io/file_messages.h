@@ -20,5 +20,7 @@ inline constexpr std::string_view kCannotMoveFolder = "Не удалось пе�
 inline constexpr std::string_view kCannotRenameFolder = "Не удалось переименовать папку";
 inline constexpr std::string_view kReadOnlyFile = "Файл только для чтения";
 inline constexpr std::string_view kReadOnlyFolder = "Папка только для чтения";
+inline constexpr std::string_view kCannotReadJournal = "Не удалось прочитать журнал правки";
+inline constexpr std::string_view kCannotWriteJournal = "Не удалось записать журнал правки";
 
 }  // namespace editor::file_messages

@@ -21,9 +21,14 @@ FrameDescription DescribeFrame(const Project& project, int index,
   frame.name = project.tree().item(index).name;
   frame.path = project.FramePath(index);
   frame.folder = *folder;
-  frame.record = gamedata::DialogRecord::Load(gamedata::FindEntry(*folder, names::kDialogRecord));
-  frame.background = imaging::LoadPicture(gamedata::FindEntry(*folder, names::kBackgroundPicture));
-  frame.dialog = imaging::LoadPicture(gamedata::FindEntry(*folder, names::kDialogPicture));
+  // A file of the frame that is a link out of the project reads as missing.
+  const gamedata::GameFolder game = project.game_folder();
+  const auto file = [&](std::string_view name) {
+    return game.Readable(gamedata::FindEntry(*folder, name)).value_or(fs::path());
+  };
+  frame.record = gamedata::DialogRecord::Load(file(names::kDialogRecord));
+  frame.background = imaging::LoadPicture(file(names::kBackgroundPicture));
+  frame.dialog = imaging::LoadPicture(file(names::kDialogPicture));
   frame.objects = DescribeSceneObjects(*folder, font_default);
   return frame;
 }

@@ -13,6 +13,10 @@ std::string FrameNameNotFolder(std::string_view name) {
   return "Имя кадра " + QuotedForMessage(name) + " не может быть именем папки.";
 }
 
+std::string FrameFolderOutside(std::string_view name) {
+  return "Папка кадра " + QuotedForMessage(name) + " ведёт за пределы проекта.";
+}
+
 std::string FrameListLineTooLong(int line) {
   return "Строка " + std::to_string(line) +
          " списка кадров длиннее 4096 знаков; список прочитан до неё.";

@@ -49,11 +49,16 @@ inline constexpr std::string_view kNumericValueHint = "Предел числов
 
 // Before a path and the system's reason (FileProblem).
 inline constexpr std::string_view kProjectFolderExists = "Папка проекта уже существует";
+inline constexpr std::string_view kCannotOpenProjectFolder = "Не удалось открыть папку проекта";
 inline constexpr std::string_view kCannotReadFrameTemplate = "Не удалось прочитать шаблон кадра";
+
+inline constexpr std::string_view kTreeNotReadWhole =
+    "Пока список кадров не прочитан целиком, кадры нельзя добавлять, удалять и переименовывать.";
 
 // Messages that name what they are about.
 std::string ProjectNameNotFolder(std::string_view name);
 std::string FrameNameNotFolder(std::string_view name);
+std::string FrameFolderOutside(std::string_view name);
 std::string FrameListLineTooLong(int line);
 std::string FrameListLineTooDeep(int line);
 std::string TemplatesNotRefreshed(const std::filesystem::path& folder);

@@ -19,10 +19,16 @@ class Installation;
 // that the editor shows.
 class Project {
  public:
-  // Fails only for a name that is no folder name. A missing frame list is an
-  // empty tree; a list that cannot be read to its end keeps what was read,
-  // and tree_reading() says why.
-  static gamedata::Result<Project> Open(const Installation& installation, const std::string& name);
+  // Fails for a name that is no folder name, and when the project's folder
+  // or its "Кадры.txt" is missing. A batch that a crash interrupted is
+  // completed first (opening_notice() tells what was done; edit_refusal()
+  // why the project may only be read when it could not be), and the
+  // temporary files of interrupted writes older than `started` are removed.
+  // A list that cannot be read, or not to its end, keeps what was read, and
+  // tree_reading() says why.
+  static gamedata::Result<Project> Open(
+      const Installation& installation, const std::string& name,
+      std::filesystem::file_time_type started = std::filesystem::file_time_type::clock::now());
 
   Project(std::string name, std::filesystem::path folder)
       : name_(std::move(name)), folder_(std::move(folder)) {}
@@ -42,6 +48,12 @@ class Project {
   // it was read whole.
   const gamedata::Status& tree_reading() const { return tree_reading_; }
 
+  // What opening found and did about an interrupted change; empty when
+  // nothing.
+  const std::string& opening_notice() const { return opening_notice_; }
+  // Why no edit may be written to the project; Ok when edits may.
+  const gamedata::Status& edit_refusal() const { return edit_refusal_; }
+
   const gamedata::GameSettings& settings() const { return settings_; }
   void ReloadSettings();
 
@@ -49,19 +61,24 @@ class Project {
 
   // "Кадры\" + name: the frame's folder in the format's spelling.
   std::string FramePath(int index) const;
-  // Host folder of a frame; nothing when the index names no frame or its
-  // name is no plain folder name.
+  // Host folder of a frame; nothing when the index names no frame, its name
+  // is no plain folder name, or the folder leads out of the project.
   std::optional<std::filesystem::path> FrameFolder(int index) const;
   std::optional<std::filesystem::path> FrameFolder(std::string_view name) const;
   // The frame as edits name it; nothing when the index names no frame or its
   // name is no plain folder name.
   std::optional<EditedFrame> Frame(int index) const;
+  // Why the frame at `index` cannot be used: its line is no plain folder
+  // name, or its folder is a link out of the project. Nothing when it can.
+  std::optional<std::string> FrameUnusable(int index) const;
 
  private:
   std::string name_;
   std::filesystem::path folder_;
   FrameTree tree_;
   gamedata::Status tree_reading_ = gamedata::Status::Ok();
+  std::string opening_notice_;
+  gamedata::Status edit_refusal_ = gamedata::Status::Ok();
   gamedata::GameSettings settings_;
 };
 

@@ -29,7 +29,9 @@ std::optional<fs::path> RandomListPath(const Project& project, int frame, std::s
 std::vector<std::string> LoadRandomList(const Project& project, int frame,
                                         std::string_view target) {
   const auto path = RandomListPath(project, frame, target);
-  auto lines = path ? gamedata::ReadTextList(*path) : std::nullopt;
+  // Only a regular file of the project: a link to a file elsewhere is not read.
+  const auto readable = path ? project.game_folder().Readable(*path) : std::nullopt;
+  auto lines = readable ? gamedata::ReadTextList(*readable) : std::nullopt;
   return lines ? std::move(*lines) : std::vector<std::string>();
 }
 

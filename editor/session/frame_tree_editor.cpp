@@ -31,18 +31,13 @@ constexpr std::array<TemplateCopy, 5> kFrameFiles = {{
     {install_names::kDialogTemplate, gamedata::names::kDialogRecord},
 }};
 
+// Why a frame of that name has no folder to write: the name, or a link on
+// the way that leads out of the project.
 Status NoFolderName(const std::string& name) {
+  if (IsPlainFolderName(name)) {
+    return Status::Error(messages::FrameFolderOutside(name));
+  }
   return Status::Error(messages::FrameNameNotFolder(name));
-}
-
-bool IsFolder(const fs::path& path) {
-  std::error_code error;
-  return fs::is_directory(fs::symlink_status(path, error));
-}
-
-bool Exists(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
 }
 
 // The folders of every frame of `tree`, each once.
@@ -65,12 +60,24 @@ std::string NameAt(const FrameTree& tree, int index) {
 
 }  // namespace
 
+Status TreeEditRefusal(const Project& project) {
+  if (const Status& reading = project.tree_reading(); !reading.ok()) {
+    // Writing the list back would lose the lines that were not read, and
+    // every link to them.
+    return Status::Error(reading.message() + " " + std::string(messages::kTreeNotReadWhole));
+  }
+  return Status::Ok();
+}
+
 FrameTreeEditor::FrameTreeEditor(Workspace& workspace)
     : workspace_(workspace), kept_aside_(workspace.installation().kept_aside_folder()) {}
 
 Status FrameTreeEditor::NewFrame(const std::string& name) {
   if (!workspace_.has_project()) {
     return Status::Ok();
+  }
+  if (Status editable = TreeEditable(); !editable.ok()) {
+    return editable;
   }
   const FrameTree& tree = workspace_.project().tree();
   if (Status allowed = CheckFrameName(tree, name, FrameNaming::kNew); !allowed.ok()) {
@@ -81,6 +88,9 @@ Status FrameTreeEditor::NewFrame(const std::string& name) {
 }
 
 Status FrameTreeEditor::NewSubframe(const std::string& name) {
+  if (Status editable = TreeEditable(); !editable.ok()) {
+    return editable;
+  }
   const int selected = workspace_.selected_frame();
   if (!workspace_.has_project() || selected < 0) {
     return Status::Error(std::string(messages::kSubframeNeedsFrame));
@@ -105,16 +115,17 @@ Status FrameTreeEditor::Insert(int place_index, int place_depth, const std::stri
   plan.tree = tree;
   plan.tree.Insert({place_index, place_depth}, name);
   plan.frame_list = project.frame_list_path();
+  plan.roots = Roots();
   plan.shown_after_undo = NameAt(tree, workspace_.selected_frame());
   plan.shown_after_redo = name;
 
   // "Кадры" is made with the first frame; a folder of the new name that no
   // frame uses any more is taken as it is, its template files replaced.
   for (const fs::path& needed : {folder->parent_path(), *folder}) {
-    if (IsFolder(needed)) {
+    if (IsFolderEntry(needed)) {
       continue;
     }
-    if (Exists(needed)) {
+    if (EntryExists(needed)) {
       return Status::Error(FileProblem(file_messages::kCannotCreateFolder, needed,
                                        std::make_error_code(std::errc::file_exists)));
     }
@@ -164,6 +175,9 @@ gamedata::Result<int> FrameTreeEditor::DeleteSelected() {
   if (!workspace_.has_project()) {
     return Status::Ok();
   }
+  if (Status editable = TreeEditable(); !editable.ok()) {
+    return editable;
+  }
   const int selected = workspace_.selected_frame();
   if (selected < 0) {
     return Status::Error(std::string(messages::kNoFrameSelected));
@@ -177,6 +191,7 @@ gamedata::Result<int> FrameTreeEditor::DeleteSelected() {
   plan.tree = tree;
   plan.tree.RemoveSubtree(selected);
   plan.frame_list = project.frame_list_path();
+  plan.roots = Roots();
   plan.shown_after_undo = tree.item(selected).name;
   plan.shown_after_redo = NameAt(plan.tree, select_after);
 
@@ -186,7 +201,7 @@ gamedata::Result<int> FrameTreeEditor::DeleteSelected() {
   for (int i = selected; i < end; ++i) {
     const std::string& name = tree.item(i).name;
     const auto folder = project.FrameFolder(name);
-    if (!folder || plan.tree.Find(name) || !moved.insert(name).second || !IsFolder(*folder)) {
+    if (!folder || plan.tree.Find(name) || !moved.insert(name).second || !IsFolderEntry(*folder)) {
       continue;
     }
     const gamedata::Result<fs::path> place = kept_aside_.NewPlace();
@@ -219,6 +234,9 @@ gamedata::Result<int> FrameTreeEditor::DeleteSelected() {
 }
 
 Status FrameTreeEditor::RenameSelected(const std::string& name) {
+  if (Status editable = TreeEditable(); !editable.ok()) {
+    return editable;
+  }
   const int selected = workspace_.has_project() ? workspace_.selected_frame() : -1;
   if (selected < 0) {
     return Status::Error(std::string(messages::kNoFrameSelected));
@@ -237,14 +255,17 @@ Status FrameTreeEditor::RenameSelected(const std::string& name) {
   plan.tree = tree;
   plan.tree.items()[static_cast<std::size_t>(selected)].name = name;
   plan.frame_list = project.frame_list_path();
+  plan.roots = Roots();
   plan.shown_after_undo = old_name;
   plan.shown_after_redo = name;
   // A line whose folder is missing is renamed all the same: there is no
   // folder to follow it.
-  if (const auto old_folder = project.FrameFolder(old_name); old_folder && IsFolder(*old_folder)) {
+  if (const auto old_folder = project.FrameFolder(old_name);
+      old_folder && IsFolderEntry(*old_folder)) {
     plan.folders.push_back({*old_folder, *new_folder, false});
   }
-  const std::vector<fs::path> linked = FrameFolders(project, plan.tree);
+  // Read where the files are now; the command follows the folder's move.
+  const std::vector<fs::path> linked = FrameFolders(project, tree);
   plan.collect_changes = [linked, old_name, name] {
     return RenameInRandomLists(linked, old_name, name);
   };
@@ -252,6 +273,20 @@ Status FrameTreeEditor::RenameSelected(const std::string& name) {
   const QString text = QStringLiteral("Переименование кадра «%1» в «%2»")
                            .arg(QString::fromStdString(old_name), QString::fromStdString(name));
   return Commit(text, std::move(plan), selected);
+}
+
+JournalRoots FrameTreeEditor::Roots() const {
+  return {workspace_.project().folder(), workspace_.installation().kept_aside_folder()};
+}
+
+Status FrameTreeEditor::TreeEditable() const {
+  if (!workspace_.has_project()) {
+    return Status::Ok();
+  }
+  if (const Status& refusal = workspace_.project().edit_refusal(); !refusal.ok()) {
+    return refusal;
+  }
+  return TreeEditRefusal(workspace_.project());
 }
 
 Status FrameTreeEditor::Commit(const QString& text, FrameTreePlan plan, int selection) {

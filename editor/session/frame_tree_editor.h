@@ -3,11 +3,13 @@
 #include <string>
 
 #include "editor/commands/kept_aside.h"
+#include "editor/io/batch_journal.h"
 #include "gamedata/result.h"
 #include "gamedata/status.h"
 
 namespace editor {
 
+class Project;
 class Workspace;
 struct FrameTreePlan;
 
@@ -33,11 +35,17 @@ class FrameTreeEditor {
  private:
   gamedata::Status Insert(int place_index, int place_depth, const std::string& name,
                           const QString& text);
+  JournalRoots Roots() const;
+  gamedata::Status TreeEditable() const;
   // Runs the planned change as one undo step and shows `selection` after it.
   gamedata::Status Commit(const QString& text, FrameTreePlan plan, int selection);
 
   Workspace& workspace_;
   KeptAside kept_aside_;
 };
+
+// Why the tree of `project` may not be changed: "Кадры.txt" was not read to
+// its end. Ok when it may.
+gamedata::Status TreeEditRefusal(const Project& project);
 
 }  // namespace editor

@@ -1,6 +1,7 @@
 #include "editor/session/workspace.h"
 
 #include "editor/import/project_import.h"
+#include "editor/session/frame_tree_editor.h"
 
 namespace editor {
 
@@ -51,7 +52,7 @@ void Workspace::MoveProject(int from, int to) {
 }
 
 gamedata::Status Workspace::OpenProject(const std::string& name) {
-  gamedata::Result<Project> opened = Project::Open(installation_, name);
+  gamedata::Result<Project> opened = Project::Open(installation_, name, started_);
   if (!opened) {
     return opened.status();
   }
@@ -75,7 +76,16 @@ void Workspace::CloseProject() {
 }
 
 Status Workspace::SaveFrameList() const {
-  return project_ ? project_->tree().Save(project_->frame_list_path()) : Status::Ok();
+  if (!project_) {
+    return Status::Ok();
+  }
+  if (!project_->edit_refusal().ok()) {
+    return project_->edit_refusal();
+  }
+  if (Status editable = TreeEditRefusal(*project_); !editable.ok()) {
+    return editable;
+  }
+  return project_->tree().Save(project_->frame_list_path());
 }
 
 void Workspace::AdoptTree(FrameTree tree, int select) {
@@ -109,6 +119,12 @@ FrameDescription Workspace::DescribeSelectedFrame() const {
 }
 
 Status Workspace::Run(std::unique_ptr<EditorCommand> command) {
+  if (project_ && !project_->edit_refusal().ok()) {
+    return project_->edit_refusal();
+  }
+  if (project_) {
+    command->SetJournalRoots({project_->folder(), installation_.kept_aside_folder()});
+  }
   if (Status done = command->Execute(); !done.ok()) {
     return done;
   }

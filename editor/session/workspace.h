@@ -48,7 +48,9 @@ class Workspace : public QObject {
 
   // `OpenProject`: opens a listed project in place of the open one, selecting
   // nothing. What could not be read of an opened project is told by
-  // project().tree_reading().
+  // project().tree_reading(), an interrupted change found and completed by
+  // project().opening_notice(); while project().edit_refusal() is an error,
+  // every edit is refused with it.
   gamedata::Status OpenProject(const std::string& name);
   // `CloseProject`.
   void CloseProject();
@@ -108,6 +110,9 @@ class Workspace : public QObject {
   gamedata::ObjectFont object_font_default_;
   QUndoStack undo_stack_;
   int merge_generation_ = 0;
+  // Temporary files older than the session are left over from a crash;
+  // younger ones may belong to another editor writing now.
+  std::filesystem::file_time_type started_ = std::filesystem::file_time_type::clock::now();
 };
 
 // The selected frame of the open project; nothing when none is selected or

@@ -198,8 +198,12 @@ void EditorApplication::ConnectMenus() {
     (void)SaveWindowPlacement(workspace_.installation().preferences(), PlacedWindow::kFrameWindow,
                               frame_window_->placement());
   });
-  connect(&main_window_->frame_tree(), &FrameTreeView::frameChosen, &workspace_,
-          &Workspace::SelectFrame);
+  connect(&main_window_->frame_tree(), &FrameTreeView::frameChosen, this, [this](int index) {
+    workspace_.SelectFrame(index);
+    if (const auto why = workspace_.project().FrameUnusable(index)) {
+      messenger().ShowMessage(*why);
+    }
+  });
 }
 
 void EditorApplication::ConnectContentWindows() {
@@ -263,7 +267,7 @@ void EditorApplication::OnProjectOpened() {
   const Project& project = workspace_.project();
   main_window_->ShowProjectState(QString::fromStdString(project.name()));
   ClearFramePreview();
-  main_window_->frame_tree().SetTree(project.tree());
+  ShowFrameTree();
   // The menu pictures and the points display, then the first frame.
   ShowPointsDisplay();
   if (project.tree().empty()) {
@@ -291,7 +295,18 @@ void EditorApplication::OnProjectClosed() {
 }
 
 void EditorApplication::OnFrameTreeChanged() {
-  main_window_->frame_tree().SetTree(workspace_.project().tree());
+  ShowFrameTree();
+}
+
+void EditorApplication::ShowFrameTree() {
+  const Project& project = workspace_.project();
+  FrameTreeView& view = main_window_->frame_tree();
+  view.SetTree(project.tree());
+  for (int index = 0; index < project.tree().size(); ++index) {
+    if (const auto why = project.FrameUnusable(index)) {
+      view.MarkUnusable(index, QString::fromStdString(*why));
+    }
+  }
 }
 
 void EditorApplication::AskToCloseProject() {

@@ -114,6 +114,8 @@ class EditorApplication : public QObject {
   void OnProjectOpened();
   void OnProjectClosed();
   void OnFrameTreeChanged();
+  // The open project's tree, its unusable frames marked.
+  void ShowFrameTree();
   void AskToCloseProject();
   void AskToLeave();
   void ShowFrameWindow();

@@ -43,6 +43,14 @@ void FrameTreeView::SetTree(const FrameTree& tree) {
   }
 }
 
+void FrameTreeView::MarkUnusable(int index, const QString& why) {
+  if (QTreeWidgetItem* item = item_at(index)) {
+    item->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
+    item->setToolTip(0, why);
+    item->setData(0, Qt::AccessibleDescriptionRole, why);
+  }
+}
+
 void FrameTreeView::Clear() {
   const QSignalBlocker blocker(this);
   clear();

@@ -17,6 +17,9 @@ class FrameTreeView : public QTreeWidget {
 
   // Shows `tree`, every item expanded, nothing selected.
   void SetTree(const FrameTree& tree);
+  // Greys out an item whose frame cannot be used, with the reason as its
+  // tool tip and accessible description.
+  void MarkUnusable(int index, const QString& why);
   void Clear();
   int item_count() const { return static_cast<int>(items_.size()); }
   // The selected item's index, or -1.

@@ -61,8 +61,17 @@ void ProjectManagerController::OpenProject(int row) {
   }
   if (const gamedata::Status opened = workspace_.OpenProject(name); !opened.ok()) {
     messenger_.ShowMessage(opened.message());
-  } else if (const gamedata::Status& read = workspace_.project().tree_reading(); !read.ok()) {
-    messenger_.ShowMessage(read.message());
+    return;
+  }
+  // What opening completed of an interrupted change, and what it could not
+  // read, in one message.
+  const Project& project = workspace_.project();
+  std::string told = project.opening_notice();
+  if (const gamedata::Status& read = project.tree_reading(); !read.ok()) {
+    told += (told.empty() ? "" : "\n") + read.message();
+  }
+  if (!told.empty()) {
+    messenger_.ShowMessage(told);
   }
 }
 

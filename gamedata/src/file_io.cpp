@@ -43,16 +43,23 @@ std::string TemporaryPrefix(const std::filesystem::path& path) {
 }
 
 bool IsLeftoverTemporary(std::string_view name, std::string_view prefix) {
-  const std::size_t random_part = kTemporarySuffix.size() - 1;
-  if (name.size() != prefix.size() + random_part || name.substr(0, prefix.size()) != prefix) {
-    return false;
-  }
-  const std::string_view tail = name.substr(prefix.size());
-  return std::all_of(tail.begin(), tail.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  return name.size() == prefix.size() + kTemporarySuffix.size() - 1 &&
+         name.substr(0, prefix.size()) == prefix && IsTemporaryName(name);
 }
 
 }  // namespace
+
+bool IsTemporaryName(std::string_view name) {
+  const std::size_t random_part = kTemporarySuffix.size() - 1;
+  // At least "." + one byte of the name + "." + the random part.
+  if (name.size() < random_part + 3 || name.front() != '.' ||
+      name[name.size() - random_part - 1] != '.') {
+    return false;
+  }
+  const std::string_view tail = name.substr(name.size() - random_part);
+  return std::all_of(tail.begin(), tail.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
 
 bool WriteAllBytes(int fd, std::string_view bytes) {
   while (!bytes.empty()) {

@@ -230,5 +230,15 @@ TEST(FileIo, SavingRemovesWhatAKilledSaveLeftBehind) {
   EXPECT_EQ(entries, 1);
 }
 
+TEST(TemporaryName, OnlyTheAtomicWritesOwnPatternIsTaken) {
+  for (const char* name : {".диалог.ini.Ab12Cd", ".Кадры.txt.000000", ".x.zzzzzz"}) {
+    EXPECT_TRUE(IsTemporaryName(name)) << name;
+  }
+  for (const char* name : {"диалог.ini.Ab12Cd", ".диалог.ini.Ab12", ".диалог.ini.Ab-2Cd",
+                           "..Ab12Cd", ".диалог.iniAb12Cd", ".Ab12Cd", ""}) {
+    EXPECT_FALSE(IsTemporaryName(name)) << name;
+  }
+}
+
 }  // namespace
 }  // namespace gamedata

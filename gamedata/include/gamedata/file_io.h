@@ -44,6 +44,10 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view b
 // `path` left beside it.
 void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
+// Whether `name` has the pattern of those temporary files: "." + the name of
+// the file it replaces + "." + six letters or digits.
+bool IsTemporaryName(std::string_view name);
+
 // Which file a path names, and as what content: something decoded from the
 // file may be used again while the stamp stays the same.
 struct FileStamp {

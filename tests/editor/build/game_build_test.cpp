@@ -59,6 +59,7 @@ class GameBuildTest : public testing::Test {
     fixture.folder.WriteText(game + "Настройки.ini", "[вывод]\r\nочкитекст=Золото:\r\n");
     fixture.folder.WriteText(game + "игра.ini", "[игра]\r\nсохранение=2\r\n");
     fixture.folder.WriteBytes(game + ".Кадры.txt.a1b2c3", "leftover");
+    fixture.folder.WriteBytes(game + ".razvilka-journal", "end\n");
     source.game_folder = fixture.folder / "Игры/Сказка";
     source.game_name = "Сказка";
     source.player = fixture.folder / "Системная/исполнительный.exe";
@@ -105,9 +106,11 @@ TEST_F(GameBuildTest, ANewFolderReceivesTheWholeGame) {
             fs::perms::none);
   EXPECT_NE(fs::status(target / "Запуск игры.sh").permissions() & fs::perms::owner_exec,
             fs::perms::none);
-  // The author's test save and hidden temporaries stay behind.
+  // The author's test save, hidden temporaries and the editor's journal
+  // stay behind.
   EXPECT_FALSE(fs::exists(target / "игра.ini"));
   EXPECT_FALSE(fs::exists(target / ".Кадры.txt.a1b2c3"));
+  EXPECT_FALSE(fs::exists(target / ".razvilka-journal"));
   // Dates come along, as the desktop's copy keeps them.
   EXPECT_EQ(fs::last_write_time(target / "Кадры.txt"),
             fs::last_write_time(source.game_folder / "Кадры.txt"));
@@ -161,7 +164,8 @@ TEST_F(GameBuildTest, AnEarlierBuildIsUpdatedAndItsOldFramesRemoved) {
     built.erase(extra);
   }
   auto game = Contents(source.game_folder);
-  for (const char* extra : {"игра.ini", ".Кадры.txt.a1b2c3", "Запуск игры.exe"}) {
+  for (const char* extra :
+       {"игра.ini", ".Кадры.txt.a1b2c3", ".razvilka-journal", "Запуск игры.exe"}) {
     game.erase(extra);
   }
   EXPECT_EQ(built, game);

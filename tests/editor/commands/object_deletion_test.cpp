@@ -215,13 +215,7 @@ TEST_F(ObjectsTest, TheDepthListClosesTheGapAndANewObjectTakesTheEnd) {
 }
 
 TEST_F(ObjectsTest, ADeletionThatCannotWriteTakesBackWhatItDid) {
-  AddPicture();
-  AddPicture();
-  AddPicture();
-  GivePicture(0, 20);
-  GivePicture(1, 21);
-  GivePicture(2, 22);
-  GiveRandomList(ObjectKind::kImage, 1, "Глава");
+  AddThreePictures();
   const FolderBytes before = Files();
   fs::permissions(FrameFile("Графические_объекты.ini"), fs::perms::owner_write,
                   fs::perm_options::remove);

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "editor/commands/kept_aside.h"
+#include "editor/io/file_helpers.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
@@ -26,16 +27,25 @@ std::vector<std::string> Entries(const fs::path& folder) {
   return names;
 }
 
+// The files put in place by one batch in `dir`.
+gamedata::Status PutFiles(const TempFolder& dir, const std::vector<FileContent>& files) {
+  FileBatch batch({dir.path(), dir / "в стороне"});
+  for (const FileContent& file : files) {
+    batch.ChangeFile({file.path, std::nullopt, file.bytes});
+  }
+  return batch.Run();
+}
+
 TEST(PutFiles, ReplacesCreatesAndRemovesKeepingEachFilesMode) {
   TempFolder dir;
   dir.WriteBytes("старый.ini", "old");
   dir.WriteBytes("лишний.txt", "x");
   fs::permissions(dir / "старый.ini",
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_TRUE(PutFiles({{dir / "старый.ini", "new"},
-                        {dir / "новый.ini", "fresh"},
-                        {dir / "лишний.txt", std::nullopt},
-                        {dir / "нет такого.txt", std::nullopt}})
+  ASSERT_TRUE(PutFiles(dir, {{dir / "старый.ini", "new"},
+                             {dir / "новый.ini", "fresh"},
+                             {dir / "лишний.txt", std::nullopt},
+                             {dir / "нет такого.txt", std::nullopt}})
                   .ok());
   EXPECT_EQ(dir.ReadBytes("старый.ini"), "new");
   EXPECT_EQ(dir.ReadBytes("новый.ini"), "fresh");
@@ -54,7 +64,7 @@ TEST(PutFiles, AFileThatCannotBeWrittenChangesNothingAndLeavesNoTemporaries) {
   dir.WriteBytes("c.ini", "c");
   fs::permissions(dir / "c.ini", fs::perms::owner_read);  // read-only
   const gamedata::Status put =
-      PutFiles({{dir / "a.ini", "A"}, {dir / "b.ini", "B"}, {dir / "c.ini", "C"}});
+      PutFiles(dir, {{dir / "a.ini", "A"}, {dir / "b.ini", "B"}, {dir / "c.ini", "C"}});
   EXPECT_FALSE(put.ok());
   EXPECT_NE(put.message().find("c.ini"), std::string::npos);
   EXPECT_EQ(dir.ReadBytes("a.ini"), "a");
@@ -69,7 +79,7 @@ TEST(PutFiles, AWriteThatRunsOutOfDiskChangesNothingAndLeavesNoTemporaries) {
   gamedata::Status put = gamedata::Status::Ok();
   {
     const testing_support::FileSizeLimit full_disk(1 << 10);
-    put = PutFiles({{dir / "a.ini", "A"}, {dir / "b.ini", std::string(1 << 12, 'B')}});
+    put = PutFiles(dir, {{dir / "a.ini", "A"}, {dir / "b.ini", std::string(1 << 12, 'B')}});
   }
   EXPECT_FALSE(put.ok());
   EXPECT_NE(put.message().find("b.ini"), std::string::npos);
@@ -126,6 +136,24 @@ TEST(MoveFolder, MovesAcrossFileSystemsByCopying) {
   EXPECT_EQ(text, "[диалог]");
   EXPECT_FALSE(MoveFolder(dir / "нет", to).ok());  // the place is taken
   fs::remove_all(to, error);
+}
+
+TEST(FileBatch, WritesNothingThroughAFolderLinkedOutOfTheProject) {
+  TempFolder project;
+  TempFolder outside;
+  outside.WriteBytes("чужой/диалог.ini", "чужое");
+  project.WriteBytes("Кадры.txt", "старое");
+  fs::create_directory_symlink(outside / "чужой", project / "ссылка");
+  FileBatch batch({project.path(), project / "в стороне"});
+  batch.ChangeFile({project / "Кадры.txt", "старое", "новое"});
+  batch.ChangeFile({project / "ссылка/диалог.ini", "чужое", "наше"});
+  const gamedata::Status refused = batch.Run();
+  EXPECT_FALSE(refused.ok());
+  EXPECT_NE(refused.message().find("за пределы проекта"), std::string::npos);
+  EXPECT_EQ(project.ReadBytes("Кадры.txt"), "старое");
+  EXPECT_EQ(Entries(outside / "чужой"), (std::vector<std::string>{"диалог.ini"}));
+  EXPECT_EQ(outside.ReadBytes("чужой/диалог.ini"), "чужое");
+  EXPECT_EQ(Entries(project.path()), (std::vector<std::string>{"Кадры.txt", "ссылка"}));
 }
 
 }  // namespace

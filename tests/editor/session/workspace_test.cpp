@@ -56,10 +56,15 @@ TEST_F(WorkspaceTest, SelectingAFrameSetsItsPathAndDescribesIt) {
   EXPECT_EQ(frame.tree_lines.size(), 3u);
 }
 
-TEST_F(WorkspaceTest, AMissingFrameListOpensAsAnEmptyTree) {
-  fs::remove(fixture.folder / "Игры/Сказка/Кадры.txt");
-  EXPECT_TRUE(workspace->OpenProject("Сказка").ok());
-  EXPECT_TRUE(workspace->project().tree().empty());
+TEST_F(WorkspaceTest, AProjectWithoutItsFolderOrFrameListIsNotOpened) {
+  for (const std::string missing : {"Игры/Сказка/Кадры.txt", "Игры/Сказка"}) {
+    SCOPED_TRACE(missing);
+    fs::remove_all(fixture.folder / missing);
+    const gamedata::Status opened = workspace->OpenProject("Сказка");
+    EXPECT_FALSE(opened.ok());
+    EXPECT_NE(opened.message().find(missing), std::string::npos) << opened.message();
+    EXPECT_FALSE(workspace->has_project());
+  }
 }
 
 TEST_F(WorkspaceTest, ANameThatIsNoFolderNameOpensNothing) {

@@ -145,13 +145,44 @@ TEST_F(EditorApplicationTest, AProjectWithoutFramesOpensWithoutTheFrameWindow) {
   EXPECT_EQ(PointsText(), QStringLiteral("Очки: 0"));
 }
 
-TEST_F(EditorApplicationTest, AMissingFrameListOpensAnEmptyTreeWithoutAMessage) {
+TEST_F(EditorApplicationTest, AMissingFrameListIsToldAndTheProjectIsNotOpened) {
   std::filesystem::remove(fixture.folder / "Игры/Сказка/Кадры.txt");
   EditorApplication& a = Start();
   OpenFromManager(0);
-  EXPECT_EQ(a.main_window().windowTitle(), QStringLiteral("Сказка -:- Версия 1.1"));
-  EXPECT_EQ(a.main_window().frame_tree().item_count(), 0);
-  EXPECT_FALSE(a.message_window().isVisible());
+  EXPECT_EQ(a.main_window().windowTitle(), QStringLiteral("Проект не открыт -:- Версия 1.1"));
+  EXPECT_FALSE(workspace->has_project());
+  EXPECT_TRUE(a.message_window().isVisible());
+  EXPECT_TRUE(a.message_window().text().contains(QStringLiteral("Кадры.txt")));
+}
+
+TEST_F(EditorApplicationTest, AnInterruptedChangeThatCannotBeCompletedIsToldAtOpening) {
+  fixture.folder.WriteBytes("Игры/Сказка/.razvilka-journal", "не журнал\n");
+  EditorApplication& a = Start();
+  OpenFromManager(0);
+  ASSERT_TRUE(workspace->has_project());
+  EXPECT_FALSE(workspace->project().edit_refusal().ok());
+  EXPECT_TRUE(a.message_window().isVisible());
+  // The message window breaks long lines, at spaces or within words.
+  QString told = a.message_window().text();
+  told.remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+  EXPECT_TRUE(told.contains(QStringLiteral("толькодлячтения"))) << told.toStdString();
+}
+
+TEST_F(EditorApplicationTest, AFrameWhoseLineIsNoFolderNameIsGreyedAndSaysWhyWhenChosen) {
+  fixture.folder.WriteLines("Игры/Сказка/Кадры.txt", {"Пролог", "../../x"});
+  EditorApplication& a = Start();
+  OpenFromManager(0);
+  FrameTreeView& tree = a.main_window().frame_tree();
+  ASSERT_EQ(tree.item_count(), 2);
+  EXPECT_TRUE(tree.item_at(0)->toolTip(0).isEmpty());
+  const QString why = tree.item_at(1)->toolTip(0);
+  EXPECT_TRUE(why.contains(QStringLiteral("../../x")));
+  EXPECT_EQ(tree.item_at(1)->data(0, Qt::AccessibleDescriptionRole).toString(), why);
+  tree.setCurrentItem(tree.item_at(1));
+  EXPECT_TRUE(a.message_window().isVisible());
+  // The message window breaks long lines.
+  EXPECT_TRUE(a.message_window().text().contains(QStringLiteral("../../x")));
+  EXPECT_TRUE(why.startsWith(a.message_window().text().section(QLatin1Char('\n'), 0, 0)));
 }
 
 TEST_F(EditorApplicationTest, OpeningAnotherProjectReplacesTheOpenOneWithoutAQuestion) {

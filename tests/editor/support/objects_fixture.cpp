@@ -62,6 +62,16 @@ void ObjectsTest::GiveRandomList(gamedata::ObjectKind kind, int number, const st
           .ok());
 }
 
+void ObjectsTest::AddThreePictures() {
+  for (int number = 0; number < 3; ++number) {
+    AddPicture();
+  }
+  for (int number = 0; number < 3; ++number) {
+    GivePicture(number, 20 + number);
+  }
+  GiveRandomList(gamedata::ObjectKind::kImage, 1, "Глава");
+}
+
 int ObjectsTest::IndexOf(gamedata::ObjectKind kind, int number) const {
   return layer->IndexOf(editor::ObjectRef{kind, number}).value_or(-1);
 }

@@ -47,6 +47,9 @@ class ObjectsTest : public testing::Test {
   // A picture file of its own width, to tell the pictures apart.
   void GivePicture(int number, int width);
   void GiveRandomList(gamedata::ObjectKind kind, int number, const std::string& line);
+  // Three picture objects with pictures 20, 21 and 22 pixels wide, the
+  // second with a random list naming "Глава".
+  void AddThreePictures();
   int IndexOf(gamedata::ObjectKind kind, int number) const;
 
   InstallationFixture fixture;
