@@ -29,9 +29,9 @@ LayoutRequest MakeLayoutRequest(const StoryGraph& graph) {
 
 StoryMapModel::StoryMapModel(Workspace& workspace, QObject* parent)
     : QObject(parent), workspace_(workspace) {
-  // Graphviz lays out one graph at a time anyway; one thread keeps the rest
-  // of the machine free.
-  pool_.setMaxThreadCount(1);
+  // The layout on one thread, the check and the pictures beside it on
+  // another; Graphviz lays out one graph at a time anyway.
+  pool_.setMaxThreadCount(2);
   connect(&workspace_, &Workspace::projectOpened, this, &StoryMapModel::Rebuild);
   connect(&workspace_, &Workspace::projectClosed, this, &StoryMapModel::Rebuild);
   connect(&workspace_, &Workspace::frameTreeChanged, this, &StoryMapModel::Rebuild);

@@ -59,6 +59,7 @@ class GameBuildTest : public testing::Test {
     fixture.folder.WriteText(game + "Настройки.ini", "[вывод]\r\nочкитекст=Золото:\r\n");
     fixture.folder.WriteText(game + "игра.ini", "[игра]\r\nсохранение=2\r\n");
     fixture.folder.WriteBytes(game + ".Кадры.txt.a1b2c3", "leftover");
+    fixture.folder.WriteText(game + "Карта.ini", "[Карточки]\r\n1=10;20;Глава\r\n");
     source.game_folder = fixture.folder / "Игры/Сказка";
     source.game_name = "Сказка";
     source.player = fixture.folder / "Системная/исполнительный.exe";
@@ -105,8 +106,9 @@ TEST_F(GameBuildTest, ANewFolderReceivesTheWholeGame) {
             fs::perms::none);
   EXPECT_NE(fs::status(target / "Запуск игры.sh").permissions() & fs::perms::owner_exec,
             fs::perms::none);
-  // The author's test save and hidden temporaries stay behind.
+  // The author's test save, the story map and hidden temporaries stay behind.
   EXPECT_FALSE(fs::exists(target / "игра.ini"));
+  EXPECT_FALSE(fs::exists(target / "Карта.ini"));
   EXPECT_FALSE(fs::exists(target / ".Кадры.txt.a1b2c3"));
   // Dates come along, as the desktop's copy keeps them.
   EXPECT_EQ(fs::last_write_time(target / "Кадры.txt"),
@@ -161,7 +163,7 @@ TEST_F(GameBuildTest, AnEarlierBuildIsUpdatedAndItsOldFramesRemoved) {
     built.erase(extra);
   }
   auto game = Contents(source.game_folder);
-  for (const char* extra : {"игра.ini", ".Кадры.txt.a1b2c3", "Запуск игры.exe"}) {
+  for (const char* extra : {"игра.ini", ".Кадры.txt.a1b2c3", "Запуск игры.exe", "Карта.ini"}) {
     game.erase(extra);
   }
   EXPECT_EQ(built, game);
