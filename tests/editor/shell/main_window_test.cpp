@@ -74,7 +74,8 @@ TEST_F(MainWindowTest, MenusHoldEveryItemInOrder) {
   EXPECT_EQ(MenuCaptions(menu_of(2)),
             (QStringList{"Новый кадр", "Новый подкадр", "-", "Удалить", "-", "Переименовать", "-",
                          "Показать окно кадра"}));
-  EXPECT_EQ(MenuCaptions(menu_of(3)), (QStringList{"Настройки", "Тест игры", "Проверить игру"}));
+  EXPECT_EQ(MenuCaptions(menu_of(3)),
+            (QStringList{"Настройки", "Тест игры", "Проверить игру", "Карта сюжета"}));
   EXPECT_EQ(MenuCaptions(menu_of(4)),
             (QStringList{"Настройка", "Справка", "Сайт", "О программе", "Проверить версию"}));
   EXPECT_EQ(MenuCaptions(w.tree_popup()),
