@@ -2,6 +2,7 @@
 
 #include <graphviz/gvc.h>
 
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -12,6 +13,7 @@ namespace editor {
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
+constexpr int kLongestShapingSpan = 2;
 
 // Graphviz takes names and values as `char*` but never writes to them.
 char* Text(const char* text) {
@@ -25,6 +27,55 @@ struct GraphCloser {
   void operator()(Agraph_t* graph) const { agclose(graph); }
 };
 
+// How far each card is from the first (or, for cards it does not reach, from
+// the first card of their own part of the story), in links.
+std::vector<int> Depths(const LayoutRequest& request) {
+  std::vector<std::vector<int>> next(static_cast<std::size_t>(request.card_count));
+  for (const auto& [from, to] : request.links) {
+    if (from >= 0 && to >= 0 && from < request.card_count && to < request.card_count) {
+      next[static_cast<std::size_t>(from)].push_back(to);
+    }
+  }
+  std::vector<int> depth(next.size(), -1);
+  std::deque<int> queue;
+  for (int root = 0; root < request.card_count; ++root) {
+    if (depth[static_cast<std::size_t>(root)] >= 0) {
+      continue;
+    }
+    depth[static_cast<std::size_t>(root)] = 0;
+    queue.push_back(root);
+    while (!queue.empty()) {
+      const int card = queue.front();
+      queue.pop_front();
+      for (const int to : next[static_cast<std::size_t>(card)]) {
+        if (depth[static_cast<std::size_t>(to)] < 0) {
+          depth[static_cast<std::size_t>(to)] = depth[static_cast<std::size_t>(card)] + 1;
+          queue.push_back(to);
+        }
+      }
+    }
+  }
+  return depth;
+}
+
+// The links that shape the layout: those between cards as far from the start
+// or a few steps onwards. A link back or far ahead is still drawn, but left to "dot" it would be
+// routed through every layer it spans, which costs minutes on a large story and tangles the rest.
+std::set<std::pair<int, int>> ShapingLinks(const LayoutRequest& request) {
+  const std::vector<int> depth = Depths(request);
+  std::set<std::pair<int, int>> shaping;
+  for (const auto& [from, to] : request.links) {
+    if (from < 0 || to < 0 || from >= request.card_count || to >= request.card_count) {
+      continue;
+    }
+    const int span = depth[static_cast<std::size_t>(to)] - depth[static_cast<std::size_t>(from)];
+    if (from != to && span >= 0 && span <= kLongestShapingSpan) {
+      shaping.insert({from, to});
+    }
+  }
+  return shaping;
+}
+
 void SetGraphAttributes(Agraph_t* graph, const LayoutRequest& request) {
   const std::string width = std::to_string(request.card_width / kPointsPerInch);
   const std::string height = std::to_string(request.card_height / kPointsPerInch);
@@ -34,8 +85,11 @@ void SetGraphAttributes(Agraph_t* graph, const LayoutRequest& request) {
       {"splines", "false"},
       {"nodesep", "0.35"},
       {"ranksep", "1.1"},
-      // Fewer passes of crossing reduction keep large stories quick.
+      // Fewer passes of crossing reduction and of network simplex keep large
+      // stories quick, at little cost to the picture.
       {"mclimit", "0.5"},
+      {"nslimit", "2"},
+      {"nslimit1", "2"},
   };
   for (const auto& [name, value] : graph_attributes) {
     agattr(graph, AGRAPH, Text(name), Text(value.c_str()));
@@ -72,14 +126,9 @@ gamedata::Result<std::vector<MapPoint>> LayOutStory(const LayoutRequest& request
   Agraph_t* first = agsubg(graph.get(), Text("first"), 1);
   agsafeset(first, Text("rank"), Text("source"), Text(""));
   agsubnode(first, nodes.front(), 1);
-  std::set<std::pair<int, int>> seen;
-  for (const auto& [from, to] : request.links) {
-    const bool valid =
-        from >= 0 && to >= 0 && from < request.card_count && to < request.card_count && from != to;
-    if (valid && seen.insert({from, to}).second) {
-      agedge(graph.get(), nodes[static_cast<std::size_t>(from)],
-             nodes[static_cast<std::size_t>(to)], nullptr, 1);
-    }
+  for (const auto& [from, to] : ShapingLinks(request)) {
+    agedge(graph.get(), nodes[static_cast<std::size_t>(from)], nodes[static_cast<std::size_t>(to)],
+           nullptr, 1);
   }
   if (gvLayout(context.get(), graph.get(), "dot") != 0) {
     return gamedata::Status::Error("Не удалось разложить карту (Graphviz)");

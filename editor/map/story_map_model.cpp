@@ -29,8 +29,9 @@ LayoutRequest MakeLayoutRequest(const StoryGraph& graph) {
 
 StoryMapModel::StoryMapModel(Workspace& workspace, QObject* parent)
     : QObject(parent), workspace_(workspace) {
-  // Graphviz lays out one graph at a time anyway; one thread keeps the rest
-  // of the machine free.
+  // One thread, taking the work in the order it comes: the layout first,
+  // then the check and the pictures, so that none slows the layout down and
+  // the rest of the machine stays free for the author.
   pool_.setMaxThreadCount(1);
   connect(&workspace_, &Workspace::projectOpened, this, &StoryMapModel::Rebuild);
   connect(&workspace_, &Workspace::projectClosed, this, &StoryMapModel::Rebuild);

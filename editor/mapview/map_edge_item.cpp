@@ -1,5 +1,6 @@
 #include "editor/mapview/map_edge_item.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -33,17 +34,33 @@ QColor KindColour(const StoryLink& link) {
   return Qt::black;
 }
 
+QFont LabelFont() {
+  QFont font;
+  font.setPointSizeF(7);
+  return font;
+}
+
 }  // namespace
 
 MapEdgeItem::MapEdgeItem(StoryLink link, MapCardItem* from, MapCardItem* to)
     : link_(std::move(link)), from_(from), to_(to) {
-  QPen pen(KindColour(link_), 1.4);
+  // A one-pixel cosmetic pen is clipped to what is visible as it is drawn;
+  // any wider one is stroked and filled whole first, antialiased, which
+  // costs seconds on a large map where arrows span thousands of pixels.
+  QPen pen(KindColour(link_), 1);
+  pen.setCosmetic(true);
   if (link_.random) {
     pen.setStyle(Qt::DashLine);
   }
   setPen(pen);
   setZValue(0);
+  // The exposed part is needed to dash only what is seen.
+  setFlag(ItemUsesExtendedStyleOption, link_.random);
   setToolTip(Caption());
+  // Shaped once: drawing the same text again on every scroll step is slow.
+  label_.setText(QFontMetrics(LabelFont()).elidedText(Caption(), Qt::ElideRight, 160));
+  label_.setTextFormat(Qt::PlainText);
+  label_.prepare(QTransform(), LabelFont());
   Reroute();
 }
 
@@ -89,6 +106,14 @@ void MapEdgeItem::Reroute() {
     path.cubicTo(start + QPointF(pull, 0), end - QPointF(pull, 0), end);
   }
   setPath(path);
+  if (link_.random) {
+    flattened_ = path.toSubpathPolygons().value(0);
+    lengths_.assign(1, 0.0);
+    for (int point = 1; point < flattened_.size(); ++point) {
+      lengths_.push_back(lengths_.back() +
+                         QLineF(flattened_[point - 1], flattened_[point]).length());
+    }
+  }
   head_ = to_ == nullptr ? QPolygonF({end + QPointF(-5, -5), end + QPointF(5, 5), end,
                                       end + QPointF(-5, 5), end + QPointF(5, -5)})
                          : QPolygonF({end, end + QPointF(-kHeadSize, kHeadSize / 2),
@@ -105,26 +130,47 @@ QRectF MapEdgeItem::boundingRect() const {
 
 void MapEdgeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                         QWidget* /*widget*/) {
-  painter->setPen(pen());
+  const double scale = option->levelOfDetailFromTransform(painter->worldTransform());
   painter->setBrush(Qt::NoBrush);
-  painter->drawPath(path());
+  if (link_.random) {
+    PaintDashed(painter, option->exposedRect, scale);
+  } else {
+    painter->setPen(pen());
+    painter->drawPath(path());
+  }
   if (to_ == nullptr) {
-    painter->setPen(QPen(pen().color(), 2.5));
+    QPen cross(pen().color(), 2.5);
+    cross.setCosmetic(true);
+    painter->setPen(cross);
     painter->drawPolyline(head_);
   } else {
     painter->setPen(Qt::NoPen);
     painter->setBrush(pen().color());
     painter->drawPolygon(head_);
   }
-  if (option->levelOfDetailFromTransform(painter->worldTransform()) < kLabelDetail) {
+  if (scale < kLabelDetail) {
     return;
   }
-  QFont small = painter->font();
-  small.setPointSizeF(7);
-  painter->setFont(small);
+  painter->setFont(LabelFont());
   painter->setPen(pen().color());
-  const QString caption = painter->fontMetrics().elidedText(Caption(), Qt::ElideRight, 160);
-  painter->drawText(label_at_ + QPointF(4, -3), caption);
+  painter->drawStaticText(label_at_ + QPointF(4, -14), label_);
+}
+
+// Dashing walks the whole length of an arrow, thousands of pixels on a large
+// map; here only the pieces in view are drawn, each dashed from where it lies
+// along the arrow so that the dashes run on unbroken.
+void MapEdgeItem::PaintDashed(QPainter* painter, const QRectF& visible, double scale) const {
+  const QRectF area = visible.adjusted(-4, -4, 4, 4);
+  QPen dashed = pen();
+  for (int point = 1; point < flattened_.size(); ++point) {
+    const QLineF piece(flattened_[point - 1], flattened_[point]);
+    if (!QRectF(piece.p1(), piece.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(area)) {
+      continue;
+    }
+    dashed.setDashOffset(lengths_[static_cast<std::size_t>(point - 1)] * scale);
+    painter->setPen(dashed);
+    painter->drawLine(piece);
+  }
 }
 
 }  // namespace editor

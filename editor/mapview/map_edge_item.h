@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QGraphicsPathItem>
+#include <QStaticText>
+
+#include <vector>
 
 #include "editor/map/story_graph.h"
 
@@ -25,12 +28,18 @@ class MapEdgeItem : public QGraphicsPathItem {
 
  private:
   QString Caption() const;
+  void PaintDashed(QPainter* painter, const QRectF& visible, double scale) const;
 
   StoryLink link_;
   MapCardItem* from_;
   MapCardItem* to_;
   QPolygonF head_;
+  // Random links: the flattened arrow and the length along it at each
+  // point, so that only its visible part is dashed.
+  QPolygonF flattened_;
+  std::vector<double> lengths_;
   QPointF label_at_;
+  QStaticText label_;
 };
 
 }  // namespace editor

@@ -1,5 +1,10 @@
 #include "editor/mapview/story_map_controller.h"
 
+#include <QAction>
+#include <QUndoStack>
+
+#include <tuple>
+
 #include "editor/commands/frame_actions.h"
 #include "editor/io/file_helpers.h"
 #include "editor/map/card_places.h"
@@ -38,6 +43,19 @@ StoryMapController::StoryMapController(Workspace& workspace, StoryMapModel& mode
           [this] { window_.ShowSelectedFrame(workspace_.selected_frame()); });
   connect(&model_, &StoryMapModel::problem, this,
           [this](const QString& message) { messenger_.ShowMessage(message.toStdString()); });
+  // Undo and redo reach the one undo stack from the map as from the main
+  // window.
+  QUndoStack& stack = workspace_.undo_stack();
+  for (const auto& [caption, key, run] :
+       {std::tuple{QStringLiteral("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                   std::function<void()>([&stack] { stack.undo(); })},
+        std::tuple{QStringLiteral("Повторить"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                   std::function<void()>([&stack] { stack.redo(); })}}) {
+    auto* action = new QAction(caption, &window_);
+    action->setShortcut(key);
+    connect(action, &QAction::triggered, this, run);
+    window_.addAction(action);
+  }
   connect(&window_, &StoryMapWindow::linkDrawn, this, &StoryMapController::DrawLink);
   connect(&window_, &StoryMapWindow::cardMoved, this, &StoryMapController::MoveCard);
   connect(&window_, &StoryMapWindow::arrangeRequested, this, &StoryMapController::Arrange);

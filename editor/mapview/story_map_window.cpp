@@ -89,6 +89,8 @@ void StoryMapWindow::BuildToolbar() {
     Search(text);
   });
   connect(search_, &QLineEdit::returnPressed, this, [this] { Search(search_->text()); });
+  auto* close_key = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close_key, &QShortcut::activated, this, &QWidget::close);
   auto* find = new QShortcut(QKeySequence::Find, this);
   connect(find, &QShortcut::activated, this, [this] {
     search_->setFocus();
@@ -247,6 +249,8 @@ void StoryMapWindow::Print() {
 
 void StoryMapWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The keys walk, zoom and open cards at once.
+  view_->setFocus();
   emit shownChanged(true);
 }
 

@@ -60,6 +60,7 @@ class GameBuildTest : public testing::Test {
     fixture.folder.WriteText(game + "игра.ini", "[игра]\r\nсохранение=2\r\n");
     fixture.folder.WriteBytes(game + ".Кадры.txt.a1b2c3", "leftover");
     fixture.folder.WriteBytes(game + ".razvilka-journal", "end\n");
+    fixture.folder.WriteText(game + "Карта.ini", "[Карточки]\r\n1=10;20;Глава\r\n");
     source.game_folder = fixture.folder / "Игры/Сказка";
     source.game_name = "Сказка";
     source.player = fixture.folder / "Системная/исполнительный.exe";
@@ -106,9 +107,10 @@ TEST_F(GameBuildTest, ANewFolderReceivesTheWholeGame) {
             fs::perms::none);
   EXPECT_NE(fs::status(target / "Запуск игры.sh").permissions() & fs::perms::owner_exec,
             fs::perms::none);
-  // The author's test save, hidden temporaries and the editor's journal
-  // stay behind.
+  // The author's test save, the story map, hidden temporaries and the
+  // editor's journal stay behind.
   EXPECT_FALSE(fs::exists(target / "игра.ini"));
+  EXPECT_FALSE(fs::exists(target / "Карта.ini"));
   EXPECT_FALSE(fs::exists(target / ".Кадры.txt.a1b2c3"));
   EXPECT_FALSE(fs::exists(target / ".razvilka-journal"));
   // Dates come along, as the desktop's copy keeps them.
@@ -165,7 +167,7 @@ TEST_F(GameBuildTest, AnEarlierBuildIsUpdatedAndItsOldFramesRemoved) {
   }
   auto game = Contents(source.game_folder);
   for (const char* extra :
-       {"игра.ini", ".Кадры.txt.a1b2c3", ".razvilka-journal", "Запуск игры.exe"}) {
+       {"игра.ini", ".Кадры.txt.a1b2c3", ".razvilka-journal", "Запуск игры.exe", "Карта.ini"}) {
     game.erase(extra);
   }
   EXPECT_EQ(built, game);

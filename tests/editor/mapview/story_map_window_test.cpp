@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,26 @@ TEST_F(StoryMapWindowTest, DroppingALinkOnEmptyMapChangesNothing) {
   QTest::mousePress(view().viewport(), Qt::LeftButton, {}, port);
   QTest::mouseRelease(view().viewport(), Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_EQ(StoredAnswer("Пролог"), 2);
+}
+
+TEST_F(StoryMapWindowTest, ADraggedCardKeepsItsPlaceUntilArranged) {
+  const QPointF before = Card(1).pos();
+  QTest::mousePress(view().viewport(), Qt::LeftButton, {}, CardCentre(1));
+  QTest::mouseMove(view().viewport(), CardCentre(1) + QPoint(30, 40));
+  QTest::mouseRelease(view().viewport(), Qt::LeftButton, {}, CardCentre(1) + QPoint(30, 40));
+  const QPointF moved = Card(1).pos();
+  ASSERT_NE(moved, before);
+  const CardPlaces places = LoadCardPlaces(workspace->project().game_folder());
+  ASSERT_EQ(places.count("Встреча"), 1u);
+  EXPECT_NEAR(places.at("Встреча").x, moved.x(), 1);
+  EXPECT_NEAR(places.at("Встреча").y, moved.y(), 1);
+
+  window().findChild<QToolButton*>(QStringLiteral("StoryMapArrange"))->click();
+  EXPECT_TRUE(LoadCardPlaces(workspace->project().game_folder()).empty());
+  Settle();
+  EXPECT_EQ(Card(1).pos(), before);
+  workspace->undo_stack().undo();
+  EXPECT_EQ(Card(1).pos().toPoint(), moved.toPoint());
 }
 
 TEST_F(StoryMapWindowTest, TabWalksTheCardsAndEnterOpensOne) {
