@@ -1,11 +1,14 @@
 // The player: runs the game in the folder that holds its own executable.
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStringList>
 
 #include <memory>
 
 #include "gamedata/audio_output.h"
+#include "gamedata/game_folder.h"
 #include "player/core/debug_mode.h"
 #include "player/ui/guarded_application.h"
 #include "player/ui/picture_memory.h"
@@ -20,6 +23,18 @@ int StartUpFailed(std::string_view reason) {
   return 1;
 }
 
+// The folder the player stands in, or the one the editor's test run names,
+// so that the test run plays the project with the editor's own player.
+std::filesystem::path GameFolderToPlay(const QString& executable) {
+  const QStringList arguments = QCoreApplication::arguments();
+  const auto option =
+      arguments.indexOf(stage::ToQString(std::string(gamedata::names::kGameFolderOption)));
+  const QString folder = option > 0 && option + 1 < arguments.size()
+                             ? QFileInfo(arguments[option + 1]).absoluteFilePath()
+                             : QFileInfo(executable).absolutePath();
+  return stage::ToUtf8(folder);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -30,7 +45,7 @@ int main(int argc, char* argv[]) {
   stage::InstallFontFallbacks();
 
   const QString executable = QCoreApplication::applicationFilePath();
-  const std::filesystem::path game_folder = QFileInfo(executable).absolutePath().toStdString();
+  const std::filesystem::path game_folder = GameFolderToPlay(executable);
   // Relative paths of the format are taken from the game folder.
   QDir::setCurrent(QString::fromStdString(game_folder.string()));
 

@@ -1,6 +1,7 @@
 #include "editor/commands/frame_ini_edit.h"
 
 #include "editor/model/messages.h"
+#include "editor/model/names.h"
 #include "editor/model/project.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/ini_file.h"
@@ -16,9 +17,12 @@ std::unique_ptr<FileEditCommand> MakeFrameIniEdit(
   const auto folder = project.FrameFolder(frame);
   ChangeScope scope;
   if (!folder) {
-    return std::make_unique<FileEditCommand>(text, scope, std::vector<fs::path>{}, [] {
-      return Status::Error(std::string(messages::kNoFrameSelected));
-    });
+    const bool listed = frame >= 0 && frame < project.tree().size();
+    std::string reason = listed ? FrameNameIsNoFolder(project.tree().item(frame).name)
+                                : std::string(messages::kNoFrameSelected);
+    return std::make_unique<FileEditCommand>(
+        text, scope, std::vector<fs::path>{},
+        [reason = std::move(reason)] { return Status::Error(reason); });
   }
   scope.frame = project.tree().item(frame).name;
   const fs::path file = gamedata::FindEntry(*folder, file_name);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "editor/model/project.h"
+#include "editor/widgets/assistive_input.h"
 #include "editor/widgets/frame_action_picker.h"
 #include "editor/widgets/window_helpers.h"
 
@@ -118,6 +119,9 @@ void ActionsPanel::BuildPointsGroup() {
   LayOutPointsButtons();
   KeepControlsPlain(*points_group_);
   points_buttons_[1]->setChecked(true);
+  for (QRadioButton* button : points_buttons_) {
+    TreatToggleAsClick(*button);
+  }
   connect(buttons, &QButtonGroup::idClicked, this, [this](int rule) {
     if (rule != stored_points_) {
       emit pointsRuleChosen(rule);
@@ -180,7 +184,7 @@ void ActionsPanel::ShowAction(int action, std::int32_t value) {
 void ActionsPanel::ShowPointsRule(std::int32_t rule) {
   stored_points_ = rule;
   if (rule >= 0 && rule < static_cast<std::int32_t>(points_buttons_.size())) {
-    points_buttons_[static_cast<std::size_t>(rule)]->setChecked(true);
+    SetCheckedQuietly(*points_buttons_[static_cast<std::size_t>(rule)], true);
   }
 }
 

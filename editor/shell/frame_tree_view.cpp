@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "editor/widgets/assistive_input.h"
 #include "editor/widgets/frame_tree_items.h"
 
 namespace editor {
@@ -17,6 +18,7 @@ FrameTreeView::FrameTreeView(QWidget* parent) : QTreeWidget(parent) {
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setStyleSheet(QStringLiteral("QTreeView::item { height: 19px; }"));
+  TreatSelectionAsCurrent(*this);
   connect(this, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
             const auto found = std::find(items_.begin(), items_.end(), current);

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "editor/build/game_build.h"
+#include "editor/build/player_runtime.h"
 #include "editor/model/messages.h"
 #include "editor/session/workspace.h"
 #include "editor/shell/build_exe_window.h"
@@ -40,7 +41,9 @@ GameBuildController::GameBuildController(Workspace& workspace, EditorMainWindow&
       window_(window),
       messenger_(messenger),
       dialogs_(dialogs),
-      open_([](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); }) {
+      open_([](const QString& folder) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+      }) {
   connect(main_window.menu().build_game, &QAction::triggered, this,
           &GameBuildController::OpenWindow);
   connect(&window_, &BuildExeWindow::buildRequested, this, &GameBuildController::BuildGame);
@@ -109,13 +112,24 @@ void GameBuildController::BuildGame(const QString& typed_target) {
   worker_->start();
 }
 
+QString BuiltGameMessage(const fs::path& target) {
+  return QStringLiteral(
+             "Игра создана в папке:\n%1\n\nЧтобы начать игру, запустите в этой папке "
+             "«%2» или откройте «%3» в файловом менеджере.")
+      .arg(stage::ToQString(target), stage::ToQString(std::string(runtime_names::kLauncherScript)),
+           stage::ToQString(std::string(runtime_names::kLauncherEntry)));
+}
+
 void GameBuildController::OnFinished() {
   worker_->wait();
   worker_.reset();
   const bool succeeded = result_.ok();
   if (succeeded) {
     window_.hide();
-    open_(stage::ToQString(target_));
+    if (!open_(stage::ToQString(target_))) {
+      // No file manager showed the game: say where it is and how it starts.
+      dialogs_.Inform(&window_, BuiltGameMessage(target_));
+    }
   } else {
     const bool shown = window_.isVisible();
     window_.ShowIntro(typed_target_);

@@ -24,12 +24,15 @@ class Workspace;
 // "Создать (*.exe) игры": opens the BuildExeWindow, runs `BuildGame` on a
 // worker thread while the window shows its progress, and opens the built
 // game's folder when it is done, or tells why it is not.
+// What the author is told when no file manager opens the built game.
+QString BuiltGameMessage(const std::filesystem::path& target);
+
 class GameBuildController : public QObject {
   Q_OBJECT
 
  public:
-  // Opens a folder on the desktop.
-  using Opener = std::function<void(const QString& folder)>;
+  // Opens a folder on the desktop; whether something opened it.
+  using Opener = std::function<bool(const QString& folder)>;
 
   GameBuildController(Workspace& workspace, EditorMainWindow& main_window, BuildExeWindow& window,
                       Messenger& messenger, Dialogs& dialogs, QObject* parent = nullptr);

@@ -141,14 +141,15 @@ void ProjectImportController::Finished(const ImportResult& result, const std::st
     Inform(status.message());
     return;
   }
-  Inform(std::string(messages::kProjectImported));
+  // One result: the success and, in the same box, what did not come along.
+  std::string text(messages::kProjectImported);
   if (!result.notes.empty()) {
-    std::string text = "Не перенесено:\n";
+    text += "\n\nНе перенесено:";
     for (const std::string& note : result.notes) {
-      text += note + "\n";
+      text += "\n" + note;
     }
-    Inform(text);
   }
+  Inform(text);
 }
 
 }  // namespace editor

@@ -11,6 +11,7 @@
 
 #include "editor/shell/menu_preview.h"
 #include "editor/widgets/colour_box.h"
+#include "editor/widgets/storable_text_validator.h"
 #include "gamedata/ini_file.h"
 #include "stage/qt_support.h"
 
@@ -147,6 +148,7 @@ void ProjectSettingsWindow::BuildPointsGroup(QWidget* page) {
   caption_->setObjectName(QStringLiteral("Edit1"));
   caption_->setGeometry(12, 98, 250, 22);
   caption_->setMaxLength(static_cast<int>(gamedata::IniDocument::kMaxValueLength));
+  KeepStorable(*caption_);
   caption_label->setBuddy(caption_);
 
   auto* colour_label = new QLabel(QStringLiteral("Цвет текста:"), group);

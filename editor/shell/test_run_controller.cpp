@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "editor/model/installation.h"
 #include "editor/model/messages.h"
 #include "editor/session/workspace.h"
 #include "editor/shell/editor_main_window.h"
@@ -22,8 +23,8 @@ TestRunController::TestRunController(Workspace& workspace, EditorMainWindow& mai
       main_window_(main_window),
       frame_window_(frame_window),
       messenger_(messenger),
-      start_([](const QString& program, const QString& folder) {
-        return QProcess::startDetached(program, {}, folder);
+      start_([](const QString& program, const QStringList& arguments, const QString& folder) {
+        return QProcess::startDetached(program, arguments, folder);
       }) {
   connect(main_window_.menu().test_game, &QAction::triggered, this,
           &TestRunController::TestRunGame);
@@ -34,14 +35,13 @@ void TestRunController::TestRunGame() {
     messenger_.ShowMessage(std::string(messages::kNoFrames));
     return;
   }
-  const Project& project = workspace_.project();
-  const QString player = stage::ToQString(project.Path(gamedata::names::kPlayerExecutable));
-  const QString folder = stage::ToQString(project.folder());
+  const QString player = stage::ToQString(workspace_.installation().Path(install_names::kPlayer));
+  const QString folder = stage::ToQString(workspace_.project().folder());
   // Nothing is hidden for a player that cannot start: the author must see why.
   const QFileInfo player_file(player);
   if (!player_file.isFile() || !player_file.isExecutable()) {
-    messenger_.ShowMessage(
-        "В папке проекта нет проигрывателя «Запуск игры.exe», который можно запустить.");
+    messenger_.ShowMessage("Проигрыватель редактора «" + player.toStdString() +
+                           "» не найден или не запускается: переустановите редактор.");
     return;
   }
   if (const gamedata::Status saved = workspace_.SaveFrameList(); !saved.ok()) {
@@ -52,10 +52,11 @@ void TestRunController::TestRunGame() {
                             main_window_.placement());
   frame_window_.close();
   main_window_.HideIntoTray();
-  if (!start_(player, folder)) {
+  if (!start_(player, {stage::ToQString(std::string(gamedata::names::kGameFolderOption)), folder},
+              folder)) {
     main_window_.showNormal();
     main_window_.raise();
-    messenger_.ShowMessage("Не удалось запустить проигрыватель «Запуск игры.exe».");
+    messenger_.ShowMessage("Не удалось запустить проигрыватель «" + player.toStdString() + "».");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,15 +14,18 @@ class Messenger;
 class Workspace;
 
 // "Тест игры" (`TestRunGame`): saves the frame list, steps the editor aside
-// into the tray and starts the project's own player in its game folder. The
-// editor does not wait for the player.
+// into the tray and starts the installation's player on the project's game
+// folder. That is the player a build ships, so the test run plays the game
+// as the built one will be played, whatever older "Запуск игры.exe" an
+// imported project carries. The editor does not wait for the player.
 class TestRunController : public QObject {
   Q_OBJECT
 
  public:
-  // Starts `program` with `folder` as working directory, without waiting;
-  // whether it started.
-  using Starter = std::function<bool(const QString& program, const QString& folder)>;
+  // Starts `program` with `arguments` and `folder` as working directory,
+  // without waiting; whether it started.
+  using Starter = std::function<bool(const QString& program, const QStringList& arguments,
+                                     const QString& folder)>;
 
   TestRunController(Workspace& workspace, EditorMainWindow& main_window, FrameWindow& frame_window,
                     Messenger& messenger, QObject* parent = nullptr);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "editor/widgets/assistive_input.h"
 #include "stage/qt_support.h"
 
 namespace editor {
@@ -108,6 +109,7 @@ ColourBox::ColourBox(const gamedata::ColourResolver& colours, QWidget* parent)
     AddEntry(offered[i].value, QString::fromUtf8(offered[i].name));
   }
   setCurrentIndex(0);
+  TreatSelectionAsChoice(*this);
   connect(this, &QComboBox::activated, this, [this](int index) {
     if (const QVariant stored = itemData(index); stored.isValid()) {
       emit colourChosen(stored.value<qint32>());

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 namespace editor {
@@ -25,6 +27,10 @@ class Dialogs {
   // A message box with one OK button.
   virtual void Inform(QWidget* parent, const QString& text) = 0;
 };
+
+// The box Confirm shows: "Да" and "Нет", "Нет" the default and Esc's answer.
+std::unique_ptr<QMessageBox> MakeConfirmBox(QWidget* parent, const QString& question,
+                                            Dialogs::Icon icon);
 
 // The desktop's own modal boxes, kept above the editor's stay-on-top windows.
 class ModalDialogs : public Dialogs {

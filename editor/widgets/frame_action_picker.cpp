@@ -1,4 +1,5 @@
 #include "editor/widgets/frame_action_picker.h"
+#include "editor/widgets/assistive_input.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -41,6 +42,7 @@ FrameActionPicker::FrameActionPicker(const QString& combo_name, QWidget* parent)
   clear_->setIcon(RedCross());
   clear_->setAutoRaise(false);
   setFixedSize(kComboWidth + 2 + 21, kHeight);
+  TreatSelectionAsChoice(*combo_);
   connect(combo_, &QComboBox::activated, this, &FrameActionPicker::frameChosen);
   connect(clear_, &QToolButton::clicked, this, &FrameActionPicker::cleared);
 }

@@ -35,6 +35,10 @@ inline constexpr std::string_view kDialogClickSound = "звуки\\нажати�
 
 inline constexpr std::string_view kPlayerExecutable = "Запуск игры.exe";
 inline constexpr std::string_view kDebugExecutable = "Отладка.exe";
+// The player's option that names the game folder to play, followed by the
+// folder, for the editor's test run; without it the player plays the folder
+// it stands in.
+inline constexpr std::string_view kGameFolderOption = "--game";
 
 // Files of one frame folder.
 inline constexpr std::string_view kDialogRecord = "диалог.ini";

@@ -4,7 +4,9 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "editor/shell/frame_tree_view.h"
 #include "editor/shell/message_window.h"
 #include "editor/shell/project_manager_window.h"
+#include "editor/widgets/dialogs.h"
 #include "editor/widgets/frame_window.h"
 #include "editor/widgets/project_view.h"
 #include "gamedata/ini_file.h"
@@ -214,6 +217,9 @@ TEST_F(EditorApplicationTest, LeavingAsksAndNoKeepsTheProgram) {
 
   OpenFromManager(0);
   dialogs.answers = {false};
+  if (QWidget* focused = a.main_window().focusWidget()) {
+    focused->clearFocus();
+  }
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(&a.main_window(), &escape);
   EXPECT_EQ(dialogs.questions.back().text,
@@ -223,6 +229,26 @@ TEST_F(EditorApplicationTest, LeavingAsksAndNoKeepsTheProgram) {
             QStringLiteral("Закрыть программу и открытый в ней проект: Сказка"));
   EXPECT_TRUE(a.main_window().isVisible());
   EXPECT_EQ(finished.count(), 0);
+}
+
+// Esc in a field is a slip of the hand there, not a wish to leave.
+TEST_F(EditorApplicationTest, EscInAFieldDoesNotAskToLeave) {
+  EditorApplication& a = Start();
+  OpenFromManager(0);
+  auto* field = a.main_window().findChild<QLineEdit*>(QStringLiteral("Edit2"));
+  ASSERT_NE(field, nullptr);
+  field->setFocus();
+  const std::size_t asked = dialogs.questions.size();
+  QTest::keyClick(field, Qt::Key_Escape);
+  EXPECT_EQ(dialogs.questions.size(), asked);
+}
+
+TEST(ConfirmBox, TheSafeAnswerIsTheDefault) {
+  const auto box =
+      MakeConfirmBox(nullptr, QStringLiteral("Закрыть программу?"), Dialogs::Icon::kNone);
+  ASSERT_NE(box->defaultButton(), nullptr);
+  EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Нет"));
+  EXPECT_EQ(box->escapeButton(), box->defaultButton());
 }
 
 TEST_F(EditorApplicationTest, LeavingKeepsTheMainWindowsPlacementWhenAsked) {

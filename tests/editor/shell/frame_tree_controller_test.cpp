@@ -244,33 +244,41 @@ TEST_F(EditorShellTest, SaveProjectWritesTheListAgainAndNothingWithoutAProject) 
   EXPECT_EQ(fixture.folder.ReadText("Игры/Сказка/Кадры.txt"), "A\r\n\tA1\r\n\tA2\r\nB\r\n");
 }
 
-TEST_F(EditorShellTest, TestRunSavesStepsAsideAndStartsTheProjectsPlayer) {
+TEST_F(EditorShellTest, TestRunSavesStepsAsideAndStartsTheInstallationsPlayer) {
   QString started_program;
+  QStringList started_arguments;
   QString started_folder;
-  app->test_run_controller().SetStarter([&](const QString& program, const QString& folder) {
-    started_program = program;
-    started_folder = folder;
-    return true;
-  });
+  app->test_run_controller().SetStarter(
+      [&](const QString& program, const QStringList& arguments, const QString& folder) {
+        started_program = program;
+        started_arguments = arguments;
+        started_folder = folder;
+        return true;
+      });
   window().menu().test_game->trigger();
   EXPECT_EQ(Message(), QString::fromStdString(std::string(messages::kNoFrames)));
   EXPECT_TRUE(started_program.isEmpty());
 
   Open();
-  // No player in the game folder: told, and the editor stays.
+  // No runnable player in the installation: told, and the editor stays.
+  const fs::path player = fixture.folder / "Системная/исполнительный.exe";
+  fs::permissions(player, fs::perms::owner_read | fs::perms::owner_write);
   window().menu().test_game->trigger();
-  EXPECT_TRUE(Message().contains("Запуск игры.exe"));
+  EXPECT_TRUE(Message().contains("исполнительный.exe"));
   EXPECT_TRUE(window().isVisible());
   EXPECT_TRUE(started_program.isEmpty());
 
-  fixture.folder.WriteBytes("Игры/Сказка/Запуск игры.exe", "#!/bin/sh\n");
+  // The project's own player, stale or broken, is not the one started.
+  fixture.folder.WriteBytes("Игры/Сказка/Запуск игры.exe", "#!/bin/sh\nexit 1\n");
   fs::permissions(fixture.folder / "Игры/Сказка/Запуск игры.exe", fs::perms::owner_all);
+  fs::permissions(player, fs::perms::owner_all);
   fs::remove(fixture.folder / "Игры/Сказка/Кадры.txt");
   app->frame_window().show();
   window().menu().test_game->trigger();
-  EXPECT_EQ(started_program.toStdString(),
-            (fixture.folder / "Игры/Сказка/Запуск игры.exe").string());
-  EXPECT_EQ(started_folder.toStdString(), (fixture.folder / "Игры/Сказка").string());
+  const QString game = QString::fromStdString((fixture.folder / "Игры/Сказка").string());
+  EXPECT_EQ(started_program.toStdString(), player.string());
+  EXPECT_EQ(started_arguments, (QStringList{QStringLiteral("--game"), game}));
+  EXPECT_EQ(started_folder, game);
   EXPECT_TRUE(fs::exists(fixture.folder / "Игры/Сказка/Кадры.txt"));
   EXPECT_FALSE(app->frame_window().isVisible());
   EXPECT_TRUE(!window().isVisible() || window().isMinimized());
@@ -279,15 +287,14 @@ TEST_F(EditorShellTest, TestRunSavesStepsAsideAndStartsTheProjectsPlayer) {
 TEST_F(EditorShellTest, TestRunNeedsFramesAndAWritableFrameList) {
   bool started = false;
   app->test_run_controller().SetStarter(
-      [&](const QString&, const QString&) { return started = true; });
+      [&](const QString&, const QStringList&, const QString&) { return started = true; });
   fixture.AddProject("Пусто", {});
   ASSERT_TRUE(workspace->OpenProject("Пусто").ok());
   window().menu().test_game->trigger();
   EXPECT_EQ(Message(), QString::fromStdString(std::string(messages::kNoFrames)));
 
   Open();
-  fixture.folder.WriteBytes("Игры/Сказка/Запуск игры.exe", "#!/bin/sh\n");
-  fs::permissions(fixture.folder / "Игры/Сказка/Запуск игры.exe", fs::perms::owner_all);
+  fs::permissions(fixture.folder / "Системная/исполнительный.exe", fs::perms::owner_all);
   // A read-only frame list cannot be saved: the test run stops there.
   fs::permissions(fixture.folder / "Игры/Сказка/Кадры.txt", fs::perms::owner_read);
   window().menu().test_game->trigger();
@@ -298,9 +305,9 @@ TEST_F(EditorShellTest, TestRunNeedsFramesAndAWritableFrameList) {
 
 TEST_F(EditorShellTest, AFailedStartBringsTheEditorBack) {
   Open();
-  fixture.folder.WriteBytes("Игры/Сказка/Запуск игры.exe", "#!/bin/sh\n");
-  fs::permissions(fixture.folder / "Игры/Сказка/Запуск игры.exe", fs::perms::owner_all);
-  app->test_run_controller().SetStarter([](const QString&, const QString&) { return false; });
+  fs::permissions(fixture.folder / "Системная/исполнительный.exe", fs::perms::owner_all);
+  app->test_run_controller().SetStarter(
+      [](const QString&, const QStringList&, const QString&) { return false; });
   window().menu().test_game->trigger();
   EXPECT_TRUE(window().isVisible());
   EXPECT_FALSE(window().isMinimized());
@@ -322,7 +329,10 @@ TEST_F(EditorShellTest, TheBuildWindowBuildsOffTheUserInterfaceThreadAndOpensThe
             QDir::homePath() + "/Текстовые игры/Сказка/");
 
   QString opened;
-  app->game_build_controller().SetOpener([&](const QString& folder) { opened = folder; });
+  app->game_build_controller().SetOpener([&](const QString& folder) {
+    opened = folder;
+    return true;
+  });
   testing_support::TempFolder out;
   QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
   build.findChild<QLineEdit*>("Edit1")->setText(QString::fromStdString((out / "Сказка").string()));
@@ -335,6 +345,21 @@ TEST_F(EditorShellTest, TheBuildWindowBuildsOffTheUserInterfaceThreadAndOpensThe
   EXPECT_TRUE(fs::exists(out / "Сказка/Кадры/A1/диалог.ini"));
   EXPECT_TRUE(out.ReadBytes("Сказка/Запуск игры.desktop").find("\nName=Сказка\n") !=
               std::string::npos);
+}
+
+TEST_F(EditorShellTest, WithNoFileManagerTheBuildSaysWhereTheGameIsAndHowItStarts) {
+  Open();
+  app->game_build_controller().SetOpener([](const QString&) { return false; });
+  testing_support::TempFolder out;
+  QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
+  window().menu().build_game->trigger();
+  app->build_window().findChild<QLineEdit*>("Edit1")->setText(
+      QString::fromStdString((out / "Сказка").string()));
+  app->build_window().findChild<QPushButton*>("BuildButton")->click();
+  ASSERT_TRUE(finished.wait(20000));
+  ASSERT_EQ(dialogs.boxes.size(), 1);
+  EXPECT_TRUE(dialogs.boxes[0].contains(QString::fromStdString((out / "Сказка").string())));
+  EXPECT_TRUE(dialogs.boxes[0].contains(QStringLiteral("«Запуск игры.sh»")));
 }
 
 TEST_F(EditorShellTest, AFailedBuildIsToldAndTheWindowStays) {

@@ -121,6 +121,17 @@ TEST_F(ProjectImportWindowTest, ImportCopiesListsAndRefreshesTheProjectManager) 
   EXPECT_TRUE(dialogs.prompts.empty());
 }
 
+TEST_F(ProjectImportWindowTest, WhatWasLeftOutIsPartOfTheOneResult) {
+  other.folder.WriteLines("Игры/Сказка/Кадры.txt", {"Пролог", "Без папки"});
+  Browse(other.folder.path());
+  Select("Сказка");
+  ASSERT_TRUE(ImportAndWait());
+  ASSERT_EQ(dialogs.boxes.size(), 1);
+  EXPECT_TRUE(dialogs.boxes[0].startsWith(QStringLiteral("Проект удачно импортирован!")));
+  EXPECT_TRUE(dialogs.boxes[0].contains(QStringLiteral("Не перенесено:")));
+  EXPECT_TRUE(dialogs.boxes[0].contains(QStringLiteral("«Без папки»")));
+}
+
 TEST_F(ProjectImportWindowTest, ATakenNameAsksForANewOneAndCancellingCancels) {
   ProjectList list;
   ASSERT_TRUE(CreateProject(ours.installation(), list, "Сказка").ok());
