@@ -84,7 +84,8 @@ ActionsPanel::ActionsPanel(QWidget* parent) : PropertyPanel(PanelId::kActions, p
 void ActionsPanel::BuildActionGroup(int action) {
   QGroupBox* group = MakeGroup(GroupCaption(action), this);
   group->setGeometry(kGroupLeft, kFirstGroupTop + action * kGroupStep, kGroupWidth, kGroupHeight);
-  auto* picker = new FrameActionPicker(QStringLiteral("ComboBox%1").arg(action + 1), group);
+  auto* picker = new FrameActionPicker(QStringLiteral("ComboBox%1").arg(action + 1),
+                                       GroupCaption(action), group);
   picker->move(3, 16);
   connect(picker, &FrameActionPicker::frameChosen, this,
           [this, action](int index) { Choose(action, index); });

@@ -141,6 +141,8 @@ void VariablesManagerWindow::BuildValueRow() {
   token_edit_->setObjectName(QStringLiteral("TokenEdit"));
   token_edit_->setReadOnly(true);
   token_edit_->setGeometry(8, 352, 233, 21);
+  value_label->setBuddy(value_edit_);
+  token_label->setBuddy(token_edit_);
 }
 
 void VariablesManagerWindow::Open() {

@@ -47,6 +47,7 @@ BuildExeWindow::BuildExeWindow(QWidget* parent)
   target_ = new QLineEdit(this);
   target_->setObjectName(QStringLiteral("Edit1"));
   target_->setGeometry(8, 78, 241, 21);
+  path_label_->setBuddy(target_);
 
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("BuildProgress"));

@@ -35,6 +35,7 @@ ProjectImportWindow::ProjectImportWindow(QWidget* parent)
   path_->setGeometry(8, 24, 257, 22);
   // Only "Обзор" chooses the installation.
   path_->setReadOnly(true);
+  ask->setBuddy(path_);
 
   browse_ =
       PlaceButton(this, QStringLiteral("Обзор"), QStringLiteral("Button1"), QRect(272, 23, 73, 24));

@@ -30,9 +30,12 @@ QString DisplayedLine(const std::string& line) {
 
 }  // namespace
 
-FrameActionPicker::FrameActionPicker(const QString& combo_name, QWidget* parent) : QWidget(parent) {
+FrameActionPicker::FrameActionPicker(const QString& combo_name, const QString& action,
+                                     QWidget* parent)
+    : QWidget(parent) {
   combo_ = new QComboBox(this);
   combo_->setObjectName(combo_name);
+  combo_->setAccessibleName(action + QStringLiteral(": кадр"));
   combo_->setGeometry(0, 0, kComboWidth, kHeight);
   combo_->setPlaceholderText(QStringLiteral("Выберите кадр"));
   combo_->setMaxVisibleItems(20);
@@ -40,6 +43,8 @@ FrameActionPicker::FrameActionPicker(const QString& combo_name, QWidget* parent)
   clear_->setObjectName(combo_name + QStringLiteral("Clear"));
   clear_->setGeometry(kComboWidth + 2, 0, 21, kHeight);
   clear_->setIcon(RedCross());
+  clear_->setAccessibleName(action + QStringLiteral(": сбросить кадр"));
+  clear_->setToolTip(QStringLiteral("Сбросить кадр: действие возьмёт кадр из списка рандома"));
   clear_->setAutoRaise(false);
   setFixedSize(kComboWidth + 2 + 21, kHeight);
   TreatSelectionAsChoice(*combo_);

@@ -23,8 +23,10 @@ class FrameActionPicker : public QWidget {
   static constexpr int kComboWidth = 150;
   static constexpr int kHeight = 22;
 
-  // `combo_name` is the drop-down list's object name, such as "ComboBox1".
-  explicit FrameActionPicker(const QString& combo_name, QWidget* parent = nullptr);
+  // `combo_name` is the drop-down list's object name, such as "ComboBox1";
+  // `action` names the action for a screen reader, such as "Действие
+  // ответа 1", in the list's and the cross's accessible names.
+  FrameActionPicker(const QString& combo_name, const QString& action, QWidget* parent = nullptr);
 
   QComboBox* combo() const { return combo_; }
   QToolButton* clear_button() const { return clear_; }

@@ -1,6 +1,8 @@
 #include "editor/shell/editor_application.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "editor/session/workspace.h"
 #include "editor/shell/about_window.h"
@@ -229,6 +233,38 @@ TEST_F(EditorApplicationTest, LeavingAsksAndNoKeepsTheProgram) {
             QStringLiteral("Закрыть программу и открытый в ней проект: Сказка"));
   EXPECT_TRUE(a.main_window().isVisible());
   EXPECT_EQ(finished.count(), 0);
+}
+
+// Every control of every window a screen reader names, and no two buttons
+// side by side share a name.
+TEST_F(EditorApplicationTest, EveryControlHasAnAccessibleName) {
+  EditorApplication& a = Start();
+  OpenFromManager(0);
+  std::vector<std::string> unnamed;
+  std::map<std::pair<QWidget*, QString>, int> button_names;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
+                         qobject_cast<QComboBox*>(widget) != nullptr ||
+                         qobject_cast<QLineEdit*>(widget) != nullptr;
+    if (!control || widget->objectName().startsWith(QStringLiteral("qt_")) ||
+        widget->window()->objectName().isEmpty()) {
+      continue;  // Qt's own parts, and the parts of combo boxes and dialogs
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    const QString name = accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+    if (name.trimmed().isEmpty()) {
+      unnamed.push_back(widget->window()->objectName().toStdString() + "/" +
+                        widget->objectName().toStdString());
+    }
+    if (qobject_cast<QAbstractButton*>(widget) != nullptr && !name.isEmpty()) {
+      ++button_names[{widget->parentWidget(), name}];
+    }
+  }
+  EXPECT_EQ(unnamed, std::vector<std::string>{});
+  for (const auto& [place, count] : button_names) {
+    EXPECT_EQ(count, 1) << place.second.toStdString();
+  }
+  (void)a;
 }
 
 // Esc in a field is a slip of the hand there, not a wish to leave.
