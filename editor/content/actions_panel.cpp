@@ -160,6 +160,8 @@ void ActionsPanel::Choose(int action, std::int32_t value) {
 void ActionsPanel::ShowFrame(const FrameDescription& frame) {
   for (int action = 0; action < kActionCount; ++action) {
     pickers_[static_cast<std::size_t>(action)]->SetLines(frame.tree_lines);
+    pickers_[static_cast<std::size_t>(action)]->SetRandomLines(
+        frame.random_list_lines[static_cast<std::size_t>(action)]);
     ShowAction(action, StoredAction(frame.record, action));
   }
   ShowPointsRule(frame.record.points_rule);

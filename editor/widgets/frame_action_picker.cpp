@@ -60,6 +60,18 @@ void FrameActionPicker::SetLines(const std::vector<std::string>& lines) {
   combo_->setCurrentIndex(-1);
 }
 
+void FrameActionPicker::SetRandomLines(int lines) {
+  if (lines <= 0) {
+    combo_->setPlaceholderText(QStringLiteral("Выберите кадр"));
+    return;
+  }
+  const int tens = lines % 100 / 10;
+  const int ones = lines % 10;
+  const char* noun = tens == 1 || ones == 0 || ones >= 5 ? "кадров" : ones == 1 ? "кадр" : "кадра";
+  combo_->setPlaceholderText(
+      QStringLiteral("случайно: %1 %2").arg(lines).arg(QString::fromUtf8(noun)));
+}
+
 void FrameActionPicker::ShowAction(std::int32_t action) {
   combo_->setCurrentIndex(action >= 0 && action < combo_->count() ? action : -1);
 }

@@ -37,6 +37,10 @@ class FrameActionPicker : public QWidget {
   // Selects the line the action names; -1, or any value that names no line,
   // shows the prompt "Выберите кадр" instead.
   void ShowAction(std::int32_t action);
+  // How many lines the action's random list has: with no frame chosen, the
+  // box says that the list decides, "случайно: 2 кадра", rather than asking
+  // for a frame.
+  void SetRandomLines(int lines);
 
  signals:
   // The author picked line `index`.
