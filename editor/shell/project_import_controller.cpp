@@ -66,6 +66,7 @@ ProjectImportController::ProjectImportController(Workspace& workspace, ProjectIm
   connect(&menu_item, &QAction::triggered, this, [this] { ShowAgainOver(window_, main_window_); });
   connect(&window_, &ProjectImportWindow::browseClicked, this, &ProjectImportController::Browse);
   connect(&window_, &ProjectImportWindow::importClicked, this, &ProjectImportController::Import);
+  connect(&window_, &ProjectImportWindow::cancelClicked, &job_, &ProjectImportJob::Cancel);
   connect(&job_, &ProjectImportJob::progressed, &window_, &ProjectImportWindow::ShowProgress);
   connect(&job_, &ProjectImportJob::finished, this, &ProjectImportController::Finished);
 }
