@@ -27,7 +27,23 @@ QIcon Swatch(const QColor& colour) {
   return QIcon(pixmap);
 }
 
+// Colours of the new-frame template that no list entry holds: every new
+// frame shows them, so they read as names that fit the box.
+struct TemplateColour {
+  std::int32_t value;
+  const char* name;
+};
+constexpr TemplateColour kTemplateColours[] = {
+    {15921906, "Светло-серый"},  // the text colour, 242, 242, 242
+    {8305386, "Песочный"},       // the highlight, 234, 186, 126
+};
+
 QString CustomName(std::int32_t value, const gamedata::Rgb& rgb) {
+  for (const TemplateColour& known : kTemplateColours) {
+    if (known.value == value) {
+      return QString::fromUtf8(known.name);
+    }
+  }
   if (gamedata::IsSystemColour(value)) {
     return QStringLiteral("Системный цвет № %1").arg(static_cast<std::uint32_t>(value) & 0xFFu);
   }
