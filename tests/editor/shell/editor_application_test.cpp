@@ -150,6 +150,12 @@ TEST_F(EditorApplicationTest, AProjectWithoutFramesOpensWithoutTheFrameWindow) {
   EXPECT_EQ(a.main_window().frame_tree().item_count(), 0);
   EXPECT_FALSE(a.frame_window().isVisible());
   EXPECT_EQ(PointsText(), QStringLiteral("Очки: 0"));
+  // The empty tree says what to do first; a project with frames does not.
+  const QLabel* hint = a.main_window().frame_tree().shown_hint();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->text().contains(QStringLiteral("«Кадр» → «Новый кадр»")));
+  OpenFromManager(0);
+  EXPECT_EQ(a.main_window().frame_tree().shown_hint(), nullptr);
 }
 
 TEST_F(EditorApplicationTest, AMissingFrameListOpensAnEmptyTreeWithoutAMessage) {
