@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -22,6 +23,22 @@ int StartUpFailed(std::string_view reason) {
                         stage::ToQString(player::messages::StartUpFailed(reason)));
   return 1;
 }
+
+// For the start-up benchmark: with RAZVILKA_QUIT_AFTER_FIRST_PAINT set, the
+// program ends as soon as its first window has been painted.
+class QuitAfterFirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !quitting_) {
+      quitting_ = true;
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool quitting_ = false;
+};
 
 // The folder the player stands in, or the one the editor's test run names,
 // so that the test run plays the project with the editor's own player.
@@ -71,6 +88,10 @@ int main(int argc, char* argv[]) {
       [&player_app](const std::string& reason) { player_app->ReportFailure(reason); });
   QObject::connect(player_app.get(), &player::PlayerApplication::finished, &app,
                    &QApplication::quit, Qt::QueuedConnection);
+  QuitAfterFirstPaint quit_after_first_paint;
+  if (qEnvironmentVariableIsSet("RAZVILKA_QUIT_AFTER_FIRST_PAINT")) {
+    app.installEventFilter(&quit_after_first_paint);
+  }
   player_app->Start();
   return QApplication::exec();
 }
