@@ -222,6 +222,8 @@ TEST_F(EditorApplicationTest, LeavingAsksAndNoKeepsTheProgram) {
   ASSERT_EQ(dialogs.questions.size(), 1u);
   EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Закрыть программу?"));
   EXPECT_EQ(dialogs.questions[0].icon, Dialogs::Icon::kNone);
+  // Esc or a hasty Enter keeps the program.
+  EXPECT_EQ(dialogs.questions[0].answer, Dialogs::Default::kNo);
   EXPECT_EQ(finished.count(), 0);
   EXPECT_TRUE(a.main_window().isVisible());
 
@@ -285,12 +287,15 @@ TEST_F(EditorApplicationTest, EscInAFieldDoesNotAskToLeave) {
   EXPECT_EQ(dialogs.questions.size(), asked);
 }
 
-TEST(ConfirmBox, TheSafeAnswerIsTheDefault) {
-  const auto box =
-      MakeConfirmBox(nullptr, QStringLiteral("Закрыть программу?"), Dialogs::Icon::kNone);
-  ASSERT_NE(box->defaultButton(), nullptr);
-  EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Нет"));
-  EXPECT_EQ(box->escapeButton(), box->defaultButton());
+TEST(ConfirmBox, TheDefaultAnswerIsTheOneAskedFor) {
+  const auto safe = MakeConfirmBox(nullptr, QStringLiteral("Закрыть программу?"),
+                                   Dialogs::Icon::kNone, Dialogs::Default::kNo);
+  ASSERT_NE(safe->defaultButton(), nullptr);
+  EXPECT_EQ(safe->defaultButton()->text(), QStringLiteral("Нет"));
+  EXPECT_EQ(safe->escapeButton(), safe->defaultButton());
+  const auto yes = MakeConfirmBox(nullptr, QStringLiteral("Открыть проект?"),
+                                  Dialogs::Icon::kQuestion, Dialogs::Default::kYes);
+  EXPECT_EQ(yes->defaultButton()->text(), QStringLiteral("Да"));
 }
 
 TEST_F(EditorApplicationTest, LeavingKeepsTheMainWindowsPlacementWhenAsked) {
