@@ -4,6 +4,7 @@
 // map while it scrolls under 8 ms.
 #include <QApplication>
 #include <QScrollBar>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -107,7 +108,9 @@ GeneratedProject& Medium() {
 
 struct OpenProject {
   explicit OpenProject(const GeneratedProject& project) : workspace(project.installation()) {
-    workspace.OpenProject(project.name());
+    if (!workspace.OpenProject(project.name()).ok()) {
+      std::abort();
+    }
   }
   editor::Workspace workspace;
 };

@@ -2,14 +2,18 @@
 // the one folder named on its command line.
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "gamedata/audio_output.h"
+#include "gamedata/game_folder.h"
 #include "player/core/debug_mode.h"
 #include "player/core/game_folder_choice.h"
 #include "player/ui/guarded_application.h"
@@ -24,6 +28,22 @@ int StartUpFailed(std::string_view reason) {
                         stage::ToQString(player::messages::StartUpFailed(reason)));
   return 1;
 }
+
+// For the start-up benchmark: with RAZVILKA_QUIT_AFTER_FIRST_PAINT set, the
+// program ends as soon as its first window has been painted.
+class QuitAfterFirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !quitting_) {
+      quitting_ = true;
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool quitting_ = false;
+};
 
 // The game folder the command line names or, for the installed player
 // started without one, the one the user chooses; empty when there is none.
@@ -88,6 +108,10 @@ int main(int argc, char* argv[]) {
       [&player_app](const std::string& reason) { player_app->ReportFailure(reason); });
   QObject::connect(player_app.get(), &player::PlayerApplication::finished, &app,
                    &QApplication::quit, Qt::QueuedConnection);
+  QuitAfterFirstPaint quit_after_first_paint;
+  if (qEnvironmentVariableIsSet("RAZVILKA_QUIT_AFTER_FIRST_PAINT")) {
+    app.installEventFilter(&quit_after_first_paint);
+  }
   player_app->Start();
   return QApplication::exec();
 }

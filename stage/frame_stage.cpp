@@ -170,6 +170,10 @@ void FrameStage::SetDialogVisible(bool visible) {
   dialog_->setVisible(visible);
 }
 
+bool FrameStage::dialog_visible() const {
+  return !dialog_->isHidden();
+}
+
 void FrameStage::SetPoints(const QString& text, const QColor& colour, bool visible) {
   points_->SetTextColour(colour);
   points_->setVisible(visible);

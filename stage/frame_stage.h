@@ -106,6 +106,8 @@ class FrameStage : public QWidget {
 
   PictureView* background_view() const { return fon_; }
   PictureView* dialog_view() const { return dialog_; }
+  // Whether the dialog box, and with it the message and the answers, shows.
+  bool dialog_visible() const;
   HoverLabel* text_label(int field) const;  // field 1 to 6
   HoverLabel* points_label() const { return points_; }
 

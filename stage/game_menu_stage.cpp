@@ -1,5 +1,6 @@
 #include "stage/game_menu_stage.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -53,17 +54,27 @@ GameMenuStage::GameMenuStage(QWidget* parent) : QWidget(parent) {
   background_->setGeometry(QRect(QPoint(0, 0), kStageSize));
 
   for (int i = 0; i < kMenuItemCount; ++i) {
+    const QString caption = QString::fromUtf8(MenuItems()[i].caption);
     auto* picture = new QLabel(background_);
     picture->setObjectName(QString::fromLatin1(MenuItems()[i].picture_name));
+    // A game's own picture has no text a screen reader could read.
+    picture->setAccessibleName(caption);
     pictures_[i] = picture;
 
     auto* area = new HoverLabel(background_);
+    area->setAccessibleName(caption);
     area->setCursor(Qt::PointingHandCursor);
     connect(area, &HoverLabel::entered, this, &GameMenuStage::hovered);
     connect(area, &HoverLabel::clicked, this, [this, i] { emit itemClicked(i); });
     click_areas_[i] = area;
     SetItemPicture(static_cast<MenuItem>(i), QImage());
   }
+
+  marker_ = new QFrame(background_);
+  marker_->setObjectName(QStringLiteral("KeyboardMarker"));
+  marker_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  marker_->setStyleSheet(QStringLiteral("#KeyboardMarker { border: 2px dotted yellow; }"));
+  marker_->hide();
 
   points_ = new HoverLabel(background_);
   points_->setFont(ClassicFont(13, true));
@@ -84,11 +95,32 @@ void GameMenuStage::SetItemPicture(MenuItem item, const QImage& picture) {
   pictures_[item]->setGeometry(bounds);
   // The click area is the picture's transparent twin.
   click_areas_[item]->setGeometry(bounds);
+  if (marked_ == item) {
+    MarkItem(item);
+  }
+}
+
+bool GameMenuStage::item_visible(MenuItem item) const {
+  return !pictures_[item]->isHidden();
+}
+
+void GameMenuStage::MarkItem(int item) {
+  marked_ = item >= 0 && item < kMenuItemCount ? item : -1;
+  if (marked_ < 0) {
+    marker_->hide();
+    return;
+  }
+  marker_->setGeometry(pictures_[marked_]->geometry().adjusted(-4, -3, 4, 3));
+  marker_->show();
+  marker_->raise();
 }
 
 void GameMenuStage::SetItemVisible(MenuItem item, bool visible) {
   pictures_[item]->setVisible(visible);
   click_areas_[item]->setVisible(visible);
+  if (!visible && marked_ == item) {
+    MarkItem(-1);
+  }
 }
 
 void GameMenuStage::SetPoints(const QString& text, const QColor& colour, bool visible) {

@@ -59,6 +59,11 @@ class GameMenuStage : public QWidget {
   void SetItemVisible(MenuItem item, bool visible);
   void SetPoints(const QString& text, const QColor& colour, bool visible);
   void SetPointsText(const QString& text);
+  bool item_visible(MenuItem item) const;
+
+  // The item the keyboard is on, framed; -1: none, no frame.
+  void MarkItem(int item);
+  int marked_item() const { return marked_; }
 
   PictureView* background() const { return background_; }
   QLabel* picture(MenuItem item) const { return pictures_[item]; }
@@ -75,6 +80,8 @@ class GameMenuStage : public QWidget {
   HoverLabel* points_ = nullptr;
   std::array<QLabel*, kMenuItemCount> pictures_{};
   std::array<HoverLabel*, kMenuItemCount> click_areas_{};
+  QWidget* marker_ = nullptr;
+  int marked_ = -1;
 };
 
 }  // namespace stage

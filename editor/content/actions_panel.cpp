@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "editor/model/project.h"
+#include "editor/widgets/assistive_input.h"
 #include "editor/widgets/frame_action_picker.h"
 #include "editor/widgets/window_helpers.h"
 
@@ -83,7 +84,8 @@ ActionsPanel::ActionsPanel(QWidget* parent) : PropertyPanel(PanelId::kActions, p
 void ActionsPanel::BuildActionGroup(int action) {
   QGroupBox* group = MakeGroup(GroupCaption(action), this);
   group->setGeometry(kGroupLeft, kFirstGroupTop + action * kGroupStep, kGroupWidth, kGroupHeight);
-  auto* picker = new FrameActionPicker(QStringLiteral("ComboBox%1").arg(action + 1), group);
+  auto* picker = new FrameActionPicker(QStringLiteral("ComboBox%1").arg(action + 1),
+                                       GroupCaption(action), group);
   picker->move(3, 16);
   connect(picker, &FrameActionPicker::frameChosen, this,
           [this, action](int index) { Choose(action, index); });
@@ -118,6 +120,9 @@ void ActionsPanel::BuildPointsGroup() {
   LayOutPointsButtons();
   KeepControlsPlain(*points_group_);
   points_buttons_[1]->setChecked(true);
+  for (QRadioButton* button : points_buttons_) {
+    TreatToggleAsClick(*button);
+  }
   connect(buttons, &QButtonGroup::idClicked, this, [this](int rule) {
     if (rule != stored_points_) {
       emit pointsRuleChosen(rule);
@@ -155,6 +160,8 @@ void ActionsPanel::Choose(int action, std::int32_t value) {
 void ActionsPanel::ShowFrame(const FrameDescription& frame) {
   for (int action = 0; action < kActionCount; ++action) {
     pickers_[static_cast<std::size_t>(action)]->SetLines(frame.tree_lines);
+    pickers_[static_cast<std::size_t>(action)]->SetRandomLines(
+        frame.random_list_lines[static_cast<std::size_t>(action)]);
     ShowAction(action, StoredAction(frame.record, action));
   }
   ShowPointsRule(frame.record.points_rule);
@@ -180,7 +187,7 @@ void ActionsPanel::ShowAction(int action, std::int32_t value) {
 void ActionsPanel::ShowPointsRule(std::int32_t rule) {
   stored_points_ = rule;
   if (rule >= 0 && rule < static_cast<std::int32_t>(points_buttons_.size())) {
-    points_buttons_[static_cast<std::size_t>(rule)]->setChecked(true);
+    SetCheckedQuietly(*points_buttons_[static_cast<std::size_t>(rule)], true);
   }
 }
 

@@ -94,7 +94,7 @@ void FrameMediaEditing::OnPreviewCleared() {
 std::optional<EditedFrame> FrameMediaEditing::RequireFrame() {
   auto frame = SelectedFrame(workspace_);
   if (!frame) {
-    messenger_.ShowMessage(std::string(messages::kNoFrameSelected));
+    messenger_.ShowMessage(NoSelectedFrameReason(workspace_));
   }
   return frame;
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "editor/content/content_style.h"
+#include "editor/widgets/assistive_input.h"
 #include "editor/widgets/colour_box.h"
 #include "editor/widgets/window_helpers.h"
 
@@ -129,6 +130,7 @@ void KadrPanel::BuildPictureGroup(FramePicture picture) {
   box->setObjectName(QString::fromLatin1(design.check_box));
   box->setGeometry(3, 40, 174, 17);
   box->setChecked(true);
+  TreatToggleAsClick(*box);
   connect(box, &QCheckBox::clicked, this,
           [this, picture](bool checked) { emit showPictureClicked(picture, checked); });
   show_boxes_[Index(picture)] = box;
@@ -163,7 +165,7 @@ bool KadrPanel::shows(FramePicture picture) const {
 
 void KadrPanel::SetShows(FramePicture picture, bool shown) {
   // `clicked` comes from the author only, so nothing is reported.
-  show_box(picture)->setChecked(shown);
+  SetCheckedQuietly(*show_box(picture), shown);
 }
 
 }  // namespace editor

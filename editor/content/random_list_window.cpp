@@ -94,6 +94,7 @@ QWidget* RandomListWindow::BuildBottomStrip() {
   target_field_->setReadOnly(true);
   // Room for the caption in a font wider than the classic one.
   target_field_->setGeometry(288, 8, 146, 21);
+  label->setBuddy(target_field_);
   return bottom;
 }
 

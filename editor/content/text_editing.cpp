@@ -89,7 +89,7 @@ void TextEditing::UpdateTextPreview(int field) {
 void TextEditing::WriteText(int field, const QString& text) {
   const auto frame = SelectedFrame(workspace_);
   if (!frame) {
-    messenger_.ShowMessage(std::string(messages::kNoFrameSelected));
+    messenger_.ShowMessage(NoSelectedFrameReason(workspace_));
     return;
   }
   auto command = MakeTextEdit(*frame, field, stage::ToUtf8(text));
@@ -106,7 +106,7 @@ void TextEditing::WriteColour(FrameColour colour, std::int32_t value) {
   const auto frame = SelectedFrame(workspace_);
   if (!frame) {
     panel_.colour_box(colour).SetValue(stored_colours_[Slot(colour)]);
-    messenger_.ShowMessage(std::string(messages::kNoFrameSelected));
+    messenger_.ShowMessage(NoSelectedFrameReason(workspace_));
     return;
   }
   if (const gamedata::Status written = workspace_.Run(MakeColourEdit(*frame, colour, value));
@@ -139,7 +139,7 @@ void TextEditing::ApplyColour(FrameColour colour) {
 
 void TextEditing::OpenTextEditor(int field) {
   if (!SelectedFrame(workspace_)) {
-    messenger_.ShowMessage(std::string(messages::kNoFrameSelected));
+    messenger_.ShowMessage(NoSelectedFrameReason(workspace_));
     return;
   }
   editor_.Open(field, panel_.text(field));

@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QValidator>
 
 #include <limits>
 
 #include "editor/content/content_style.h"
-#include "editor/model/storable_text.h"
+#include "editor/widgets/assistive_input.h"
 #include "editor/widgets/colour_box.h"
+#include "editor/widgets/storable_text_validator.h"
 #include "editor/widgets/window_helpers.h"
 #include "stage/qt_support.h"
 
@@ -35,23 +35,6 @@ constexpr std::array<TextGroupDesign, kTextFieldCount> kTextGroups = {{
     {"Текст ответа 3", "Текст ответа 3", 224, 43},
     {"Текст ответа 4", "Текст ответа 4", 272, 43},
 }};
-
-// Keeps a field to what the format can store, so the edit shows what the
-// game will show: line breaks become blanks, characters outside
-// Windows-1251 are left out as they are typed or pasted.
-class StorableTextValidator : public QValidator {
- public:
-  using QValidator::QValidator;
-
-  State validate(QString& input, int& position) const override {
-    if (!IsStorableText(input)) {
-      const auto before = static_cast<int>(StorableText(input.left(position)).size());
-      input = StorableText(input);
-      position = before;
-    }
-    return Acceptable;
-  }
-};
 
 std::size_t Slot(int field) {
   return static_cast<std::size_t>(field - 1);
@@ -77,7 +60,8 @@ void TextPanel::BuildTextGroup(int field, const gamedata::ColourResolver& colour
   edit->setToolTip(QString::fromUtf8(design.hint));
   // The format puts no limit on a text.
   edit->setMaxLength(std::numeric_limits<int>::max());
-  edit->setValidator(new StorableTextValidator(edit));
+  KeepStorable(*edit);
+  TreatSetTextAsTyping(*edit);
   edit->installEventFilter(this);
   edit->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(edit, &QLineEdit::textEdited, this,
@@ -157,7 +141,7 @@ QString TextPanel::text(int field) const {
 
 void TextPanel::SetText(int field, const QString& text) {
   if (QLineEdit* line = edit(field); line != nullptr && line->text() != text) {
-    line->setText(text);
+    SetTextQuietly(*line, text);
     line->setCursorPosition(0);
   }
 }

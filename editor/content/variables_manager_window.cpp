@@ -14,8 +14,10 @@
 #include "editor/model/messages.h"
 #include "editor/model/variable_list.h"
 #include "editor/session/workspace.h"
+#include "editor/widgets/assistive_input.h"
 #include "editor/widgets/dialogs.h"
 #include "editor/widgets/messenger.h"
+#include "editor/widgets/storable_text_validator.h"
 #include "editor/widgets/window_helpers.h"
 #include "stage/qt_support.h"
 
@@ -65,6 +67,7 @@ VariablesManagerWindow::VariablesManagerWindow(Workspace& workspace, Messenger& 
   list_->setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(add_item, &QAction::triggered, this, &VariablesManagerWindow::AddVariable);
   connect(delete_item, &QAction::triggered, this, &VariablesManagerWindow::DeleteVariable);
+  TreatSelectionAsCurrent(*list_);
   connect(list_, &QListWidget::currentRowChanged, this, [this] {
     workspace_.EndMerging();
     ShowSelected();
@@ -106,6 +109,9 @@ void VariablesManagerWindow::BuildOperations() {
     operation_buttons_[i] = button;
   }
   operation_buttons_[0]->setChecked(true);
+  for (QRadioButton* button : operation_buttons_) {
+    TreatToggleAsClick(*button);
+  }
   connect(operations_, &QButtonGroup::idClicked, this, &VariablesManagerWindow::OperationChosen);
 }
 
@@ -118,6 +124,10 @@ void VariablesManagerWindow::BuildValueRow() {
   value_edit_ = new QLineEdit(this);
   value_edit_->setObjectName(QStringLiteral("ValueEdit"));
   value_edit_->setGeometry(64, 312, 177, 21);
+  // A "?" put in for a character the file cannot hold would make the value
+  // a reference to another variable.
+  KeepStorable(*value_edit_);
+  TreatSetTextAsTyping(*value_edit_);
   connect(value_edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
     // Once a number was seen the hint stays.
     if (LooksNumericValue(text.toStdString())) {
@@ -131,6 +141,8 @@ void VariablesManagerWindow::BuildValueRow() {
   token_edit_->setObjectName(QStringLiteral("TokenEdit"));
   token_edit_->setReadOnly(true);
   token_edit_->setGeometry(8, 352, 233, 21);
+  value_label->setBuddy(value_edit_);
+  token_label->setBuddy(token_edit_);
 }
 
 void VariablesManagerWindow::Open() {
@@ -167,17 +179,17 @@ void VariablesManagerWindow::ShowNames(int row) {
 void VariablesManagerWindow::ShowSelected() {
   const std::string name = selected_name();
   if (name.empty() || !workspace_.has_project()) {
-    value_edit_->clear();
+    SetTextQuietly(*value_edit_, QString());
     token_edit_->clear();
     return;
   }
   token_edit_->setText(QString::fromStdString(VariableToken(name)));
   const gamedata::VariableOperation setting =
       ReadVariableOperation(workspace_.project(), workspace_.selected_frame(), name);
-  value_edit_->setText(QString::fromStdString(setting.operand));
+  SetTextQuietly(*value_edit_, QString::fromStdString(setting.operand));
   if (setting.operation >= 1 &&
       setting.operation <= static_cast<std::int32_t>(kOperations.size())) {
-    operation_buttons_[static_cast<std::size_t>(setting.operation - 1)]->setChecked(true);
+    SetCheckedQuietly(*operation_buttons_[static_cast<std::size_t>(setting.operation - 1)], true);
   }
 }
 

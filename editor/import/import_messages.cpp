@@ -14,7 +14,14 @@ std::string NoFrameList(const std::filesystem::path& list) {
 }
 
 std::string FrameLineSkipped(std::string_view line) {
-  return "Строка списка кадров пропущена, это не имя папки: " + QuotedForMessage(line);
+  return "Кадр " + QuotedForMessage(line) +
+         " остался в списке без папки: его имя не может быть именем папки. "
+         "Переименуйте или удалите его.";
+}
+
+std::string FrameMovedWithoutFolder(std::string_view name) {
+  return "Кадр " + QuotedForMessage(name) +
+         " перенесён без папки: его файлы будут пустыми, пока их не создать заново.";
 }
 
 std::string FrameFolderInBothPlaces(std::string_view name) {

@@ -13,6 +13,7 @@ inline constexpr std::string_view kCopyIntoItself = "Проект нельзя �
 std::string NotCopiedLinkOrSpecial(std::string_view relative);
 std::string NoFrameList(const std::filesystem::path& list);
 std::string FrameLineSkipped(std::string_view line);
+std::string FrameMovedWithoutFolder(std::string_view name);
 std::string FrameFolderInBothPlaces(std::string_view name);
 std::string CannotReadProjectList(const std::filesystem::path& list);
 std::string ProjectLineSkipped(std::string_view line);

@@ -201,7 +201,10 @@ class ProjectCopy {
 
 // An older project kept its frame folders beside "Кадры.txt"; they move into
 // "Кадры". Each name comes from the copied list and is checked to be one
-// plain folder name, so every move stays inside the new project.
+// plain folder name, so every move stays inside the new project. The lines
+// stay in the list, since answers lead to frames by their place in it; a
+// frame left without a folder is named, so the author knows which frames
+// arrived empty.
 Status MoveOlderFrameFolders(const fs::path& project, std::vector<std::string>& notes) {
   const fs::path list_file = gamedata::FindEntry(project, gamedata::names::kFrameList);
   const auto lines = gamedata::ReadTextList(list_file);
@@ -218,21 +221,20 @@ Status MoveOlderFrameFolders(const fs::path& project, std::vector<std::string>& 
       notes.push_back(import_messages::FrameLineSkipped(line));
       continue;
     }
-    if (IsGameFolder(name)) {
-      continue;
-    }
     std::error_code error;
     const fs::path beside = gamedata::FindEntry(project, name);
-    if (!fs::is_directory(fs::symlink_status(beside, error))) {
-      continue;  // the current layout: nothing beside the list
-    }
     const fs::path inside = frames / fs::path(name);
-    if (fs::exists(fs::symlink_status(inside, error))) {
+    const bool older_layout =
+        !IsGameFolder(name) && fs::is_directory(fs::symlink_status(beside, error));
+    if (older_layout && fs::exists(fs::symlink_status(inside, error))) {
       notes.push_back(import_messages::FrameFolderInBothPlaces(name));
-      continue;
+    } else if (older_layout) {
+      if (Status moved = RenameFolder(beside, inside); !moved.ok()) {
+        return moved;
+      }
     }
-    if (Status moved = RenameFolder(beside, inside); !moved.ok()) {
-      return moved;
+    if (!fs::is_directory(fs::symlink_status(inside, error))) {
+      notes.push_back(import_messages::FrameMovedWithoutFolder(name));
     }
   }
   return Status::Ok();
@@ -304,6 +306,8 @@ std::optional<std::string> UniqueProjectName(const std::string& name, const Proj
     std::string problem;
     if (!IsPlainFolderName(current)) {
       problem = std::string(current.empty() ? messages::kNoProjectName : messages::kBadProjectName);
+    } else if (!FitsWindows1251(current)) {
+      problem = std::string(messages::kProjectNameEncoding);
     } else {
       std::error_code error;
       const bool taken = list.Contains(current) ||

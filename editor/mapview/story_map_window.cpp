@@ -83,6 +83,10 @@ void StoryMapWindow::BuildToolbar() {
   search_->setAccessibleName(QStringLiteral("Поиск по имени или тексту"));
   search_->setPlaceholderText(QStringLiteral("Поиск по имени или тексту (Ctrl+F)"));
   search_->setClearButtonEnabled(true);
+  // The clear button is Qt's own, but a screen reader still reads it out.
+  for (auto* clear : search_->findChildren<QToolButton*>()) {
+    clear->setAccessibleName(QStringLiteral("Очистить поиск"));
+  }
   row->addWidget(search_, 1);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
     search_from_ = -1;

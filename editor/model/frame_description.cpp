@@ -2,6 +2,7 @@
 
 #include "editor/model/project.h"
 #include "gamedata/game_folder.h"
+#include "gamedata/text_list.h"
 #include "imaging/picture_file.h"
 
 namespace editor {
@@ -30,6 +31,14 @@ FrameDescription DescribeFrame(const Project& project, int index,
   frame.background = imaging::LoadPicture(file(names::kBackgroundPicture));
   frame.dialog = imaging::LoadPicture(file(names::kDialogPicture));
   frame.objects = DescribeSceneObjects(*folder, font_default);
+  for (std::size_t i = 0; i < frame.random_list_lines.size(); ++i) {
+    const std::string target = i + 1 < frame.random_list_lines.size()
+                                   ? gamedata::AnswerRandomTarget(static_cast<int>(i) + 1)
+                                   : std::string(gamedata::kDialogRandomTarget);
+    const auto lines =
+        gamedata::ReadTextList(gamedata::FindEntry(*folder, gamedata::RandomListFileName(target)));
+    frame.random_list_lines[i] = lines ? static_cast<int>(lines->size()) : 0;
+  }
   return frame;
 }
 

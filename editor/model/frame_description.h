@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ struct FrameDescription {
   QImage dialog;                         // "диалог.jpg"
   std::vector<DescribedObject> objects;  // drawing order, lowest first
   std::vector<std::string> tree_lines;   // every line of the tree, TABs included
+  // Lines of the random lists of answers 1 to 4 and of the dialog, in this
+  // order; 0 where there is no list.
+  std::array<int, 5> random_list_lines{};
 };
 
 // Reads a frame of the project. An index that names no frame, or a frame

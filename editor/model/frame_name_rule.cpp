@@ -2,17 +2,8 @@
 
 #include "editor/model/messages.h"
 #include "editor/model/names.h"
-#include "gamedata/cp1251.h"
 
 namespace editor {
-
-namespace {
-
-bool FitsWindows1251(std::string_view name) {
-  return gamedata::Cp1251ToUtf8(gamedata::Utf8ToCp1251(name)) == name;
-}
-
-}  // namespace
 
 gamedata::Status CheckFrameName(const FrameTree& tree, std::string_view name, FrameNaming naming) {
   const bool refused = tree.Find(name).has_value() || !IsPlainFolderName(name) ||

@@ -6,9 +6,10 @@
 
 namespace editor {
 
-// How the message window breaks a text: under 46 characters it stays one
-// line; a longer text is cut into lines of 45 characters from its start, with
-// no regard to words.
+// How the message window breaks a text: each line of it that has under 46
+// characters stays one line; a longer one is broken into lines of at most 45
+// characters at blanks, which stay at the end of the line they close. Only
+// a word longer than a whole line is cut inside.
 std::vector<std::string> BreakMessageLines(std::string_view text);
 
 }  // namespace editor

@@ -12,6 +12,8 @@ inline constexpr std::string_view kProjectExists = "Проект с таким �
 inline constexpr std::string_view kBadProjectName =
     "Имя проекта не может быть пустым, быть «.» или «..», содержать «/», «\\» или управляющие "
     "знаки, начинаться или заканчиваться пробелом!";
+inline constexpr std::string_view kProjectNameEncoding =
+    "Имя проекта содержит знак, которого нет в кодировке игры (Windows-1251)!";
 inline constexpr std::string_view kChooseProjectToDelete = "Выберите проект для удаления!";
 inline constexpr std::string_view kProjectIsOpen =
     "Невозможно удалить, проект открыт в конструкторе!";
@@ -26,6 +28,9 @@ inline constexpr std::string_view kImportCancelled = "Импорт отменё�
 inline constexpr std::string_view kTooManyObjects = "На кадре уже 100 объектов, больше нельзя!";
 inline constexpr std::string_view kBadStep = "Шаг должен быть целым числом!";
 inline constexpr std::string_view kObjectDeleted = "Объект удалён, изображение не записано!";
+inline constexpr std::string_view kObjectsRenumbered =
+    "Изображения кадра перенумерованы после удаления, изображение не записано! Откройте менеджер "
+    "изображений снова.";
 
 // Random lists.
 inline constexpr std::string_view kNoRandomListTarget = "Объект не обнаружен!";

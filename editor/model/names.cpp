@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gamedata/cp1251.h"
+
 namespace editor {
 
 bool IsPlainFolderName(std::string_view name) {
@@ -12,6 +14,15 @@ bool IsPlainFolderName(std::string_view name) {
     const auto byte = static_cast<unsigned char>(c);
     return c == '/' || c == '\\' || byte < 0x20 || byte == 0x7f;
   });
+}
+
+bool FitsWindows1251(std::string_view name) {
+  return gamedata::Cp1251ToUtf8(gamedata::Utf8ToCp1251(name)) == name;
+}
+
+std::string FrameNameIsNoFolder(std::string_view name) {
+  return "Имя кадра " + QuotedForMessage(name) +
+         " не может быть именем папки, у кадра нет файлов. Переименуйте его.";
 }
 
 std::string QuotedForMessage(std::string_view name) {

@@ -94,6 +94,10 @@ Status CheckNewProjectName(std::string_view name, const ProjectList& list) {
   if (!IsPlainFolderName(name)) {
     return Status::Error(std::string(messages::kBadProjectName));
   }
+  if (!FitsWindows1251(name)) {
+    // "Проекты.txt" is Windows-1251: the name read back would name another folder.
+    return Status::Error(std::string(messages::kProjectNameEncoding));
+  }
   if (list.Contains(name)) {
     return Status::Error(std::string(messages::kProjectExists));
   }

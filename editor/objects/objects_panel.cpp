@@ -118,7 +118,10 @@ void ObjectsPanel::BuildPositionGroup() {
       button->setObjectName(QString::fromLatin1(move ? "Move" : "Size") +
                             QString::fromLatin1(design.name) + QStringLiteral("Button"));
       button->setArrowType(design.arrow);
-      button->setToolTip(QString::fromUtf8(move ? design.move_hint : design.size_hint));
+      const QString hint = QString::fromUtf8(move ? design.move_hint : design.size_hint);
+      button->setToolTip(hint);
+      button->setAccessibleName(
+          (move ? QStringLiteral("Положение: ") : QStringLiteral("Размеры: ")) + hint.toLower());
       button->setGeometry(
           QRect(design.place + QPoint(move ? 0 : kSizeCrossOffset, 0), kStepButtonSize));
       const StepDirection direction = design.direction;
@@ -139,7 +142,8 @@ void ObjectsPanel::BuildEventsGroup(const gamedata::ColourResolver& colours) {
   QGroupBox* group = MakePanelGroup(this, "События объекта", 256, 130);
   group->setObjectName(QStringLiteral("GroupBox19"));
   MakeCaption(group, "Клик:", QPoint(6, 16));
-  action_ = new FrameActionPicker(QStringLiteral("ComboBox6"), group);
+  action_ =
+      new FrameActionPicker(QStringLiteral("ComboBox6"), QStringLiteral("Клик объекта"), group);
   action_->move(4, 32);
   connect(action_, &FrameActionPicker::frameChosen, this, &ObjectsPanel::actionChosen);
   connect(action_, &FrameActionPicker::cleared, this, &ObjectsPanel::actionCleared);

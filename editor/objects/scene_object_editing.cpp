@@ -195,32 +195,31 @@ void SceneObjectEditing::CreatePictureObject() {
 }
 
 void SceneObjectEditing::OpenPictureManager(int number) {
-  const std::optional<EditedFrame> frame = layer_->frame();
-  if (!frame) {
+  const std::optional<ObjectsLayer::PictureSlot> slot = layer_->SlotOf(number);
+  if (!slot) {
     return;
   }
   PictureTarget target;
-  target.output = frame->File(gamedata::ObjectPictureFileName(number));
+  target.output = slot->frame.File(gamedata::ObjectPictureFileName(number));
   target.width = kPictureSide;
   target.height = kPictureSide;
   target.smoothing = kSmoothing;
   target.keep_size = false;
-  picture_manager_.Open(
-      target, [this, frame = *frame, number](const PictureTarget&, const QByteArray& jpeg,
-                                             const QSize& size) {
-        if (!Done(layer_->WritePicture(frame, number, jpeg.toStdString(), size))) {
-          return;
-        }
-        // The author may have gone on to another frame meanwhile.
-        const auto index = layer_->IndexOf(ObjectRef{ObjectKind::kImage, number});
-        if (layer_->frame() && layer_->frame()->folder == frame.folder && index) {
-          ShowObject(*index);
-          if (layer_->selected_index() == index) {
-            const gamedata::SceneObject& object = layer_->object(*index);
-            panel_.ShowSize(object.width, object.height);
-          }
-        }
-      });
+  picture_manager_.Open(target, [this, slot = *slot](const PictureTarget&, const QByteArray& jpeg,
+                                                     const QSize& size) {
+    if (!Done(layer_->WritePicture(slot, jpeg.toStdString(), size))) {
+      return;
+    }
+    // The author may have gone on to another frame meanwhile.
+    const auto index = layer_->IndexOf(ObjectRef{ObjectKind::kImage, slot.number});
+    if (layer_->frame() && layer_->frame()->folder == slot.frame.folder && index) {
+      ShowObject(*index);
+      if (layer_->selected_index() == index) {
+        const gamedata::SceneObject& object = layer_->object(*index);
+        panel_.ShowSize(object.width, object.height);
+      }
+    }
+  });
 }
 
 void SceneObjectEditing::SelectObject(int index) {

@@ -254,17 +254,37 @@ Status ObjectsLayer::ChangeFont(int index, const gamedata::ObjectFont& font) {
   return Status::Ok();
 }
 
-Status ObjectsLayer::WritePicture(const EditedFrame& frame, int number, std::string jpeg,
-                                  const QSize& size) {
+std::optional<ObjectsLayer::PictureSlot> ObjectsLayer::SlotOf(int number) const {
+  if (!frame_ || !IndexOf(ObjectRef{ObjectKind::kImage, number})) {
+    return std::nullopt;
+  }
+  return PictureSlot{*frame_, number, CountOf(ObjectKind::kImage)};
+}
+
+Status ObjectsLayer::WritePicture(const PictureSlot& slot, std::string jpeg, const QSize& size) {
+  const EditedFrame& frame = slot.frame;
+  const int number = slot.number;
   const bool shown = frame_ && frame_->folder == frame.folder;
   const std::optional<int> index =
       shown ? IndexOf(ObjectRef{ObjectKind::kImage, number}) : std::nullopt;
-  const bool live = shown ? index.has_value()
-                          : gamedata::ReadSceneObject(frame.folder, ObjectKind::kImage, number,
-                                                      workspace_.object_font_default())
-                                .active;
+  int pictures = shown ? CountOf(ObjectKind::kImage) : 0;
+  bool live = index.has_value();
+  if (!shown) {
+    gamedata::LoadSceneObjects(
+        frame.folder,
+        [&](const SceneObject& loaded) {
+          if (loaded.kind == ObjectKind::kImage) {
+            ++pictures;
+            live = live || loaded.number == number;
+          }
+        },
+        workspace_.object_font_default());
+  }
   if (!live) {
     return Refusal(messages::kObjectDeleted);
+  }
+  if (pictures != slot.pictures) {
+    return Refusal(messages::kObjectsRenumbered);
   }
   if (Status done = Run(MakeObjectPictureWriteEdit(frame, number, std::move(jpeg), size));
       !done.ok()) {

@@ -79,11 +79,22 @@ class ObjectsLayer {
   // "Настройка шрифта": the font keys, and the hover colour taking the
   // font's colour. The font becomes the editor's font default.
   gamedata::Status ChangeFont(int index, const gamedata::ObjectFont& font);
-  // "Выбрать" of the picture manager opened for picture object `number` of
-  // `frame`, which need not be the frame shown any more. An object deleted
-  // meanwhile gets no picture.
-  gamedata::Status WritePicture(const EditedFrame& frame, int number, std::string jpeg,
-                                const QSize& size);
+  // The picture object a picture manager is opened for: its frame, its
+  // number, and how many picture objects the frame held then. Deleting an
+  // earlier picture object moves every later one a number down, so a count
+  // that differs at "Выбрать" means the number may name another object.
+  struct PictureSlot {
+    EditedFrame frame;
+    int number = 0;
+    int pictures = 0;
+  };
+  // Picture object `number` of the shown frame; nothing when there is none.
+  std::optional<PictureSlot> SlotOf(int number) const;
+  // "Выбрать" of the picture manager opened for `slot`, whose frame need not
+  // be the one shown any more. An object deleted meanwhile gets no picture,
+  // and neither does any object once the frame's picture objects were
+  // renumbered.
+  gamedata::Status WritePicture(const PictureSlot& slot, std::string jpeg, const QSize& size);
 
   // The selected object's click action ("Клик:"), its clearing, and its
   // hover colour. Without a selection nothing is written.

@@ -1,6 +1,8 @@
 #include "editor/session/workspace.h"
 
 #include "editor/import/project_import.h"
+#include "editor/model/messages.h"
+#include "editor/model/names.h"
 #include "editor/session/frame_tree_editor.h"
 
 namespace editor {
@@ -174,6 +176,14 @@ void Workspace::OnRestored(const ChangeScope& scope, const Status& status) {
       SelectFrame(*index);
     }
   }
+}
+
+std::string NoSelectedFrameReason(const Workspace& workspace) {
+  const int frame = workspace.selected_frame();
+  if (!workspace.has_project() || frame < 0 || frame >= workspace.project().tree().size()) {
+    return std::string(messages::kNoFrameSelected);
+  }
+  return FrameNameIsNoFolder(workspace.project().tree().item(frame).name);
 }
 
 std::optional<EditedFrame> SelectedFrame(const Workspace& workspace) {

@@ -118,5 +118,8 @@ class Workspace : public QObject {
 // The selected frame of the open project; nothing when none is selected or
 // its name is no folder name.
 std::optional<EditedFrame> SelectedFrame(const Workspace& workspace);
+// Why SelectedFrame gives nothing: no frame selected, or one whose name is
+// no folder name.
+std::string NoSelectedFrameReason(const Workspace& workspace);
 
 }  // namespace editor

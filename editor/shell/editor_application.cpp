@@ -313,7 +313,8 @@ void EditorApplication::AskToCloseProject() {
   if (!workspace_.has_project()) {
     return;
   }
-  if (dialogs_->Confirm(main_window_.get(), QStringLiteral("Закрыть проект?"))) {
+  if (dialogs_->Confirm(main_window_.get(), QStringLiteral("Закрыть проект?"),
+                        Dialogs::Icon::kQuestion, Dialogs::Default::kNo)) {
     workspace_.CloseProject();
   }
 }
@@ -324,7 +325,9 @@ void EditorApplication::AskToLeave() {
                                ? QStringLiteral("Закрыть программу?")
                                : QStringLiteral("Закрыть программу и открытый в ней проект: ") +
                                      QString::fromStdString(open);
-  if (!dialogs_->Confirm(main_window_.get(), question, Dialogs::Icon::kNone)) {
+  // Esc or an Enter pressed in haste keeps the program and the project open.
+  if (!dialogs_->Confirm(main_window_.get(), question, Dialogs::Icon::kNone,
+                         Dialogs::Default::kNo)) {
     return;
   }
   (void)SaveWindowPlacement(workspace_.installation().preferences(), PlacedWindow::kMainWindow,

@@ -328,7 +328,12 @@ void EditorMainWindow::closeEvent(QCloseEvent* event) {
 
 void EditorMainWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    emit leaveRequested();
+    // Esc left unused by a field or the tree comes up here too; only the
+    // window's own Esc asks to leave, so no slip in a field closes it.
+    QWidget* const focused = focusWidget();
+    if (focused == nullptr || focused == this) {
+      emit leaveRequested();
+    }
     return;
   }
   QMainWindow::keyPressEvent(event);

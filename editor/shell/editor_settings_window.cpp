@@ -62,6 +62,9 @@ EditorSettingsWindow::EditorSettingsWindow(const gamedata::ColourResolver& colou
     label->setBuddy(box);
     auto* extended = new QPushButton(QStringLiteral("Расширенный"), colour_group);
     extended->setObjectName(QStringLiteral("Button") + QString::number(row + 1));
+    // Four rows hold the same button: each says whose colour it opens.
+    extended->setAccessibleName(QStringLiteral("Расширенный: ") +
+                                QString::fromUtf8(design.label).remove(QLatin1Char(':')));
     rows->addWidget(label, row * 2, 0, 1, 2);
     rows->addWidget(box, row * 2 + 1, 0);
     rows->addWidget(extended, row * 2 + 1, 1);

@@ -1,11 +1,13 @@
 #include "editor/shell/frame_tree_view.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <set>
 
+#include "editor/widgets/assistive_input.h"
 #include "editor/widgets/frame_tree_items.h"
 
 namespace editor {
@@ -17,6 +19,15 @@ FrameTreeView::FrameTreeView(QWidget* parent) : QTreeWidget(parent) {
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setStyleSheet(QStringLiteral("QTreeView::item { height: 19px; }"));
+  TreatSelectionAsCurrent(*this);
+  hint_ = new QLabel(QStringLiteral("В проекте пока нет кадров. Первый кадр создаёт меню "
+                                    "«Кадр» → «Новый кадр»."),
+                     viewport());
+  hint_->setObjectName(QStringLiteral("EmptyProjectHint"));
+  hint_->setWordWrap(true);
+  hint_->setAlignment(Qt::AlignCenter);
+  hint_->setMargin(8);
+  hint_->hide();
   connect(this, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
             const auto found = std::find(items_.begin(), items_.end(), current);
@@ -36,6 +47,8 @@ void FrameTreeView::SetTree(const FrameTree& tree) {
     }
   }
   items_ = FillFrameTree(*this, tree);
+  hint_->setVisible(items_.empty());
+  hint_->setGeometry(viewport()->rect());
   for (QTreeWidgetItem* item : items_) {
     if (folded.count(item->text(0)) > 0) {
       item->setExpanded(false);
@@ -55,6 +68,7 @@ void FrameTreeView::Clear() {
   const QSignalBlocker blocker(this);
   clear();
   items_.clear();
+  hint_->hide();
 }
 
 int FrameTreeView::selected_index() const {
@@ -75,6 +89,15 @@ void FrameTreeView::SelectIndex(int index) {
   if (item != nullptr) {
     scrollToItem(item);
   }
+}
+
+const QLabel* FrameTreeView::shown_hint() const {
+  return hint_->isHidden() ? nullptr : hint_;
+}
+
+void FrameTreeView::resizeEvent(QResizeEvent* event) {
+  QTreeWidget::resizeEvent(event);
+  hint_->setGeometry(viewport()->rect());
 }
 
 QTreeWidgetItem* FrameTreeView::item_at(int index) const {

@@ -2,6 +2,8 @@
 
 #include <QTreeWidget>
 
+class QLabel;
+
 #include "editor/model/frame_tree.h"
 
 namespace editor {
@@ -15,7 +17,8 @@ class FrameTreeView : public QTreeWidget {
  public:
   explicit FrameTreeView(QWidget* parent = nullptr);
 
-  // Shows `tree`, every item expanded, nothing selected.
+  // Shows `tree`, every item expanded, nothing selected; an empty tree
+  // shows instead a hint of how to make the first frame.
   void SetTree(const FrameTree& tree);
   // Greys out an item whose frame cannot be used, with the reason as its
   // tool tip and accessible description.
@@ -27,6 +30,11 @@ class FrameTreeView : public QTreeWidget {
   // Selects an item without reporting it.
   void SelectIndex(int index);
   QTreeWidgetItem* item_at(int index) const;
+  // The hint an empty project shows, or nullptr while it is hidden.
+  const QLabel* shown_hint() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  signals:
   // The author selected an item, by mouse or keyboard.
@@ -34,6 +42,7 @@ class FrameTreeView : public QTreeWidget {
 
  private:
   std::vector<QTreeWidgetItem*> items_;  // pre-order
+  QLabel* hint_ = nullptr;
 };
 
 }  // namespace editor

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "editor/build/game_build.h"
+#include "editor/build/player_runtime.h"
 #include "editor/build/web_build.h"
 #include "editor/model/messages.h"
 #include "editor/session/workspace.h"
@@ -43,7 +44,9 @@ GameBuildController::GameBuildController(Workspace& workspace, EditorMainWindow&
       window_(window),
       messenger_(messenger),
       dialogs_(dialogs),
-      open_([](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); }) {
+      open_([](const QString& folder) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+      }) {
   connect(main_window.menu().build_game, &QAction::triggered, this,
           &GameBuildController::OpenWindow);
   connect(main_window.menu().test_in_browser, &QAction::triggered, this,
@@ -148,13 +151,25 @@ void GameBuildController::RunBuild(const fs::path& opened, std::function<Status(
   worker_->start();
 }
 
+QString BuiltGameMessage(const fs::path& target) {
+  return QStringLiteral(
+             "Игра создана в папке:\n%1\n\nЧтобы начать игру, запустите в этой папке "
+             "«%2» или откройте «%3» в файловом менеджере.")
+      .arg(stage::ToQString(target), stage::ToQString(std::string(runtime_names::kLauncherScript)),
+           stage::ToQString(std::string(runtime_names::kLauncherEntry)));
+}
+
 void GameBuildController::OnFinished() {
   worker_->wait();
   worker_.reset();
   const bool succeeded = result_.ok();
   if (succeeded) {
     window_.hide();
-    open_(stage::ToQString(opened_));
+    const bool shown = open_(stage::ToQString(opened_));
+    if (!shown && !in_browser_ && !window_.for_browser()) {
+      // No file manager showed the game: say where it is and how it starts.
+      dialogs_.Inform(&window_, BuiltGameMessage(opened_));
+    }
   } else if (in_browser_) {
     messenger_.ShowMessage(result_.message());
   } else {

@@ -28,12 +28,15 @@ class Workspace;
 // its progress, and opens the built game's folder when it is done, or tells
 // why it is not. "Тест в браузере" builds the project for the browser into a
 // temporary folder and opens its page in the default browser.
+// What the author is told when no file manager opens the built game.
+QString BuiltGameMessage(const std::filesystem::path& target);
+
 class GameBuildController : public QObject {
   Q_OBJECT
 
  public:
-  // Opens a folder on the desktop.
-  using Opener = std::function<void(const QString& folder)>;
+  // Opens a folder on the desktop; whether something opened it.
+  using Opener = std::function<bool(const QString& folder)>;
 
   GameBuildController(Workspace& workspace, EditorMainWindow& main_window, BuildExeWindow& window,
                       Messenger& messenger, Dialogs& dialogs, QObject* parent = nullptr);

@@ -66,6 +66,7 @@ ProjectImportController::ProjectImportController(Workspace& workspace, ProjectIm
   connect(&menu_item, &QAction::triggered, this, [this] { ShowAgainOver(window_, main_window_); });
   connect(&window_, &ProjectImportWindow::browseClicked, this, &ProjectImportController::Browse);
   connect(&window_, &ProjectImportWindow::importClicked, this, &ProjectImportController::Import);
+  connect(&window_, &ProjectImportWindow::cancelClicked, &job_, &ProjectImportJob::Cancel);
   connect(&job_, &ProjectImportJob::progressed, &window_, &ProjectImportWindow::ShowProgress);
   connect(&job_, &ProjectImportJob::finished, this, &ProjectImportController::Finished);
 }
@@ -141,14 +142,15 @@ void ProjectImportController::Finished(const ImportResult& result, const std::st
     Inform(status.message());
     return;
   }
-  Inform(std::string(messages::kProjectImported));
+  // One result: the success and, in the same box, what did not come along.
+  std::string text(messages::kProjectImported);
   if (!result.notes.empty()) {
-    std::string text = "Не перенесено:\n";
+    text += "\n\nНе перенесено:";
     for (const std::string& note : result.notes) {
-      text += note + "\n";
+      text += "\n" + note;
     }
-    Inform(text);
   }
+  Inform(text);
 }
 
 }  // namespace editor

@@ -35,6 +35,7 @@ ProjectImportWindow::ProjectImportWindow(QWidget* parent)
   path_->setGeometry(8, 24, 257, 22);
   // Only "Обзор" chooses the installation.
   path_->setReadOnly(true);
+  ask->setBuddy(path_);
 
   browse_ =
       PlaceButton(this, QStringLiteral("Обзор"), QStringLiteral("Button1"), QRect(272, 23, 73, 24));
@@ -50,7 +51,14 @@ ProjectImportWindow::ProjectImportWindow(QWidget* parent)
 
   import_ = PlaceButton(this, QStringLiteral("Импорт"), QStringLiteral("Button2"),
                         QRect(8, 208, 337, 23));
-  connect(import_, &QPushButton::clicked, this, &ProjectImportWindow::importClicked);
+  // While a copy runs the same button cancels it.
+  connect(import_, &QPushButton::clicked, this, [this] {
+    if (busy_) {
+      emit cancelClicked();
+    } else {
+      emit importClicked();
+    }
+  });
 
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("P"));
@@ -72,8 +80,9 @@ QString ProjectImportWindow::selected_project() const {
 }
 
 void ProjectImportWindow::SetBusy(bool busy) {
+  busy_ = busy;
   browse_->setEnabled(!busy);
-  import_->setEnabled(!busy);
+  import_->setText(busy ? QStringLiteral("Отменить импорт") : QStringLiteral("Импорт"));
   list_->setEnabled(!busy);
   progress_->setTextVisible(busy);
   if (busy) {

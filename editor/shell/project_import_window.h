@@ -26,7 +26,8 @@ class ProjectImportWindow : public QWidget {
   void ShowInstallation(const QString& chosen, const QStringList& projects);
   // The selected project, or empty.
   QString selected_project() const;
-  // While a copy runs, nothing else can be asked for.
+  // While a copy runs, nothing else can be asked for, and "Импорт" becomes
+  // "Отменить импорт".
   void SetBusy(bool busy);
   void ShowProgress(const ImportProgress& progress);
   void ShowDone(bool succeeded);
@@ -40,6 +41,7 @@ class ProjectImportWindow : public QWidget {
  signals:
   void browseClicked();
   void importClicked();
+  void cancelClicked();
 
  private:
   QLineEdit* path_ = nullptr;
@@ -47,6 +49,7 @@ class ProjectImportWindow : public QWidget {
   QListWidget* list_ = nullptr;
   QPushButton* import_ = nullptr;
   QProgressBar* progress_ = nullptr;
+  bool busy_ = false;
 };
 
 }  // namespace editor

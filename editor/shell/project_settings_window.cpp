@@ -11,6 +11,7 @@
 
 #include "editor/shell/menu_preview.h"
 #include "editor/widgets/colour_box.h"
+#include "editor/widgets/storable_text_validator.h"
 #include "gamedata/ini_file.h"
 #include "stage/qt_support.h"
 
@@ -116,9 +117,17 @@ void ProjectSettingsWindow::BuildSoundGroup(QWidget* page, InterfaceSound sound,
     buttons.stop = picture;
   }
   buttons.stop->setObjectName(QStringLiteral("StopSound") + number);
+
   buttons.remove = Button(design.remove, buttons.group, QRect(246, kRow, 82, kHeight));
   buttons.remove->setObjectName(QStringLiteral("RemoveSound") + number);
   buttons.remove->setToolTip(QStringLiteral("Убрать звук: игра здесь промолчит"));
+  // Five groups hold the same buttons, some shortened or drawn: each says
+  // in full what it does and whose sound it handles.
+  const QString caption = QStringLiteral(": ") + QString::fromUtf8(design.caption);
+  buttons.load->setAccessibleName(QStringLiteral("Загрузить") + caption);
+  buttons.play->setAccessibleName(QStringLiteral("Проиграть") + caption);
+  buttons.stop->setAccessibleName(QStringLiteral("Стоп") + caption);
+  buttons.remove->setAccessibleName(QStringLiteral("Убрать звук") + caption);
 
   connect(buttons.load, &QPushButton::clicked, this,
           [this, sound] { emit loadSoundClicked(sound); });
@@ -147,6 +156,7 @@ void ProjectSettingsWindow::BuildPointsGroup(QWidget* page) {
   caption_->setObjectName(QStringLiteral("Edit1"));
   caption_->setGeometry(12, 98, 250, 22);
   caption_->setMaxLength(static_cast<int>(gamedata::IniDocument::kMaxValueLength));
+  KeepStorable(*caption_);
   caption_label->setBuddy(caption_);
 
   auto* colour_label = new QLabel(QStringLiteral("Цвет текста:"), group);
@@ -180,6 +190,8 @@ QWidget* ProjectSettingsWindow::BuildMenuPage() {
     QPushButton* change = Button("Изменить", page, QRect(kChangeButtonLeft, 0, 80, 22));
     change->setObjectName(QStringLiteral("Change") +
                           QString::fromLatin1(stage::MenuItems()[item].picture_name));
+    change->setAccessibleName(QStringLiteral("Изменить: ") +
+                              QString::fromUtf8(stage::MenuItems()[item].caption));
     connect(change, &QPushButton::clicked, this,
             [this, item] { emit menuPictureClicked(MenuItemPicture(item)); });
     change_buttons_[static_cast<std::size_t>(item)] = change;

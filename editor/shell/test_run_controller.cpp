@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "editor/model/installation.h"
 #include "editor/model/messages.h"
 #include "editor/session/workspace.h"
 #include "editor/shell/editor_main_window.h"
@@ -34,18 +35,16 @@ void TestRunController::TestRunGame() {
     messenger_.ShowMessage(std::string(messages::kNoFrames));
     return;
   }
-  const Project& project = workspace_.project();
-  const QString folder = stage::ToQString(project.folder());
   const bool installed = !installed_player_.isEmpty();
-  const QString player = installed
-                             ? installed_player_
-                             : stage::ToQString(project.Path(gamedata::names::kPlayerExecutable));
-  const QStringList arguments = installed ? QStringList{folder} : QStringList();
+  const QString player =
+      installed ? installed_player_
+                : stage::ToQString(workspace_.installation().Path(install_names::kPlayer));
+  const QString folder = stage::ToQString(workspace_.project().folder());
   // Nothing is hidden for a player that cannot start: the author must see why.
   const QFileInfo player_file(player);
   if (!player_file.isFile() || !player_file.isExecutable()) {
-    messenger_.ShowMessage(
-        "В папке проекта нет проигрывателя «Запуск игры.exe», который можно запустить.");
+    messenger_.ShowMessage("Проигрыватель редактора «" + player.toStdString() +
+                           "» не найден или не запускается: переустановите редактор.");
     return;
   }
   if (const gamedata::Status saved = workspace_.SaveFrameList(); !saved.ok()) {
@@ -56,10 +55,10 @@ void TestRunController::TestRunGame() {
                             main_window_.placement());
   frame_window_.close();
   main_window_.HideIntoTray();
-  if (!start_(player, arguments, folder)) {
+  if (!start_(player, {folder}, folder)) {
     main_window_.showNormal();
     main_window_.raise();
-    messenger_.ShowMessage("Не удалось запустить проигрыватель «Запуск игры.exe».");
+    messenger_.ShowMessage("Не удалось запустить проигрыватель «" + player.toStdString() + "».");
   }
 }
 

@@ -14,9 +14,11 @@ class Messenger;
 class Workspace;
 
 // "Тест игры" (`TestRunGame`): saves the frame list, steps the editor aside
-// into the tray and starts the project's own player in its game folder, or
-// the installed player on that folder for an editor installed system-wide.
-// The editor does not wait for the player.
+// into the tray and starts the installation's player (for an editor
+// installed system-wide, the installed one) on the project's game folder.
+// That is the player a build ships, so the test run plays the game as the
+// built one will be played, whatever older "Запуск игры.exe" an imported
+// project carries. The editor does not wait for the player.
 class TestRunController : public QObject {
   Q_OBJECT
 

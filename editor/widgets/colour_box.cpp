@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "editor/widgets/assistive_input.h"
 #include "stage/qt_support.h"
 
 namespace editor {
@@ -26,7 +27,23 @@ QIcon Swatch(const QColor& colour) {
   return QIcon(pixmap);
 }
 
+// Colours of the new-frame template that no list entry holds: every new
+// frame shows them, so they read as names that fit the box.
+struct TemplateColour {
+  std::int32_t value;
+  const char* name;
+};
+constexpr TemplateColour kTemplateColours[] = {
+    {15921906, "Светло-серый"},  // the text colour, 242, 242, 242
+    {8305386, "Песочный"},       // the highlight, 234, 186, 126
+};
+
 QString CustomName(std::int32_t value, const gamedata::Rgb& rgb) {
+  for (const TemplateColour& known : kTemplateColours) {
+    if (known.value == value) {
+      return QString::fromUtf8(known.name);
+    }
+  }
   if (gamedata::IsSystemColour(value)) {
     return QStringLiteral("Системный цвет № %1").arg(static_cast<std::uint32_t>(value) & 0xFFu);
   }
@@ -108,6 +125,7 @@ ColourBox::ColourBox(const gamedata::ColourResolver& colours, QWidget* parent)
     AddEntry(offered[i].value, QString::fromUtf8(offered[i].name));
   }
   setCurrentIndex(0);
+  TreatSelectionAsChoice(*this);
   connect(this, &QComboBox::activated, this, [this](int index) {
     if (const QVariant stored = itemData(index); stored.isValid()) {
       emit colourChosen(stored.value<qint32>());

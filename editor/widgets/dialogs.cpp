@@ -12,15 +12,21 @@ const QString kBoxTitle = QStringLiteral("Конструктор");
 
 }  // namespace
 
-bool ModalDialogs::Confirm(QWidget* parent, const QString& question, Icon icon) {
-  QMessageBox box(icon == Icon::kQuestion ? QMessageBox::Question : QMessageBox::NoIcon, kBoxTitle,
-                  question, QMessageBox::Yes | QMessageBox::No, parent);
-  box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-  box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
-  box.setDefaultButton(QMessageBox::Yes);
-  box.setEscapeButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+std::unique_ptr<QMessageBox> MakeConfirmBox(QWidget* parent, const QString& question,
+                                            Dialogs::Icon icon, Dialogs::Default answer) {
+  auto box = std::make_unique<QMessageBox>(
+      icon == Dialogs::Icon::kQuestion ? QMessageBox::Question : QMessageBox::NoIcon, kBoxTitle,
+      question, QMessageBox::Yes | QMessageBox::No, parent);
+  box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+  box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+  box->setDefaultButton(answer == Dialogs::Default::kNo ? QMessageBox::No : QMessageBox::Yes);
+  box->setEscapeButton(QMessageBox::No);
+  return box;
+}
+
+bool ModalDialogs::Confirm(QWidget* parent, const QString& question, Icon icon, Default answer) {
+  return MakeConfirmBox(parent, question, icon, answer)->exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> ModalDialogs::AskText(QWidget* parent, const QString& title,

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 namespace editor {
@@ -14,11 +16,14 @@ namespace editor {
 class Dialogs {
  public:
   enum class Icon { kQuestion, kNone };
+  // The answer Enter gives: "Нет" where a slip would lose the session.
+  enum class Default { kYes, kNo };
 
   virtual ~Dialogs() = default;
 
   // A question with the buttons Yes and No; true for Yes.
-  virtual bool Confirm(QWidget* parent, const QString& question, Icon icon = Icon::kQuestion) = 0;
+  virtual bool Confirm(QWidget* parent, const QString& question, Icon icon = Icon::kQuestion,
+                       Default answer = Default::kYes) = 0;
   // A one-line prompt proposing `proposal`; nothing when it is cancelled.
   virtual std::optional<QString> AskText(QWidget* parent, const QString& title,
                                          const QString& label, const QString& proposal) = 0;
@@ -26,10 +31,15 @@ class Dialogs {
   virtual void Inform(QWidget* parent, const QString& text) = 0;
 };
 
+// The box Confirm shows: "Да" and "Нет", `answer` the default, "Нет" Esc's.
+std::unique_ptr<QMessageBox> MakeConfirmBox(QWidget* parent, const QString& question,
+                                            Dialogs::Icon icon, Dialogs::Default answer);
+
 // The desktop's own modal boxes, kept above the editor's stay-on-top windows.
 class ModalDialogs : public Dialogs {
  public:
-  bool Confirm(QWidget* parent, const QString& question, Icon icon = Icon::kQuestion) override;
+  bool Confirm(QWidget* parent, const QString& question, Icon icon = Icon::kQuestion,
+               Default answer = Default::kYes) override;
   std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
                                  const QString& proposal) override;
   void Inform(QWidget* parent, const QString& text) override;

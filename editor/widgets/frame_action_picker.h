@@ -23,8 +23,10 @@ class FrameActionPicker : public QWidget {
   static constexpr int kComboWidth = 150;
   static constexpr int kHeight = 22;
 
-  // `combo_name` is the drop-down list's object name, such as "ComboBox1".
-  explicit FrameActionPicker(const QString& combo_name, QWidget* parent = nullptr);
+  // `combo_name` is the drop-down list's object name, such as "ComboBox1";
+  // `action` names the action for a screen reader, such as "Действие
+  // ответа 1", in the list's and the cross's accessible names.
+  FrameActionPicker(const QString& combo_name, const QString& action, QWidget* parent = nullptr);
 
   QComboBox* combo() const { return combo_; }
   QToolButton* clear_button() const { return clear_; }
@@ -35,6 +37,10 @@ class FrameActionPicker : public QWidget {
   // Selects the line the action names; -1, or any value that names no line,
   // shows the prompt "Выберите кадр" instead.
   void ShowAction(std::int32_t action);
+  // How many lines the action's random list has: with no frame chosen, the
+  // box says that the list decides, "случайно: 2 кадра", rather than asking
+  // for a frame.
+  void SetRandomLines(int lines);
 
  signals:
   // The author picked line `index`.

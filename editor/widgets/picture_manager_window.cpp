@@ -70,6 +70,7 @@ QLineEdit* AddField(QWidget* parent, const char* name, const char* caption, int 
   auto* edit = new QLineEdit(text, parent);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(324, top + 14, 148, 20);
+  label->setBuddy(edit);
   return edit;
 }
 

@@ -18,6 +18,11 @@ namespace {
 constexpr std::array<const char*, GameMenuWindow::kItemCount> kClickAreaNames = {
     "Label6", "Label1", "Label2", "Label3", "Label4"};
 
+// The key under each item's first letter on the Russian layout, so that the
+// letters work whatever layout is on: П, Н, С, З and В, in menu order.
+constexpr std::array<int, GameMenuWindow::kItemCount> kLatinKeys = {Qt::Key_G, Qt::Key_Y, Qt::Key_C,
+                                                                    Qt::Key_P, Qt::Key_D};
+
 // Where each item's file lies in `MenuPictures`, in menu order.
 constexpr std::array<std::optional<std::filesystem::path> MenuPictures::*,
                      GameMenuWindow::kItemCount>
@@ -94,7 +99,51 @@ void GameMenuWindow::keyPressEvent(QKeyEvent* event) {
     emit escapePressed();
     return;
   }
+  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    StepMark(event->key() == Qt::Key_Down ? 1 : -1);
+    return;
+  }
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                     event->key() == Qt::Key_Space;
+  const int item = enter ? stage_->marked_item() : ItemOfKey(*event);
+  if (item >= 0) {
+    // A held key chooses once.
+    if (!event->isAutoRepeat()) {
+      emit itemClicked(item);
+    }
+    return;
+  }
   QWidget::keyPressEvent(event);
+}
+
+void GameMenuWindow::StepMark(int step) {
+  // To the next shown item, round the menu; the first step from no mark
+  // lands on the first or the last shown item.
+  int item = stage_->marked_item();
+  if (item < 0) {
+    item = step > 0 ? kItemCount - 1 : 0;
+  }
+  for (int tried = 0; tried < kItemCount; ++tried) {
+    item = (item + step + kItemCount) % kItemCount;
+    if (stage_->item_visible(static_cast<stage::MenuItem>(item))) {
+      stage_->MarkItem(item);
+      emit hovered();  // as the mouse entering it would
+      return;
+    }
+  }
+}
+
+int GameMenuWindow::ItemOfKey(const QKeyEvent& event) const {
+  const QString typed = event.text();
+  for (int item = 0; item < kItemCount; ++item) {
+    const QString caption = QString::fromUtf8(stage::MenuItems()[item].caption);
+    const bool letter = typed.size() == 1 && caption.front().toLower() == typed.front().toLower();
+    if ((letter || event.key() == kLatinKeys[static_cast<std::size_t>(item)]) &&
+        stage_->item_visible(static_cast<stage::MenuItem>(item))) {
+      return item;
+    }
+  }
+  return -1;
 }
 
 bool GameMenuWindow::event(QEvent* event) {

@@ -44,6 +44,7 @@ class GameMenuWindow : public QWidget {
   QWidget& game_screen() const;
   FittedScreen& fitted_screen() const { return *screen_; }
   QLabel* picture(Item item) const { return stage_->picture(ToMenuItem(item)); }
+  int marked_item() const { return stage_->marked_item(); }
   stage::HoverLabel* click_area(Item item) const { return stage_->click_area(ToMenuItem(item)); }
 
  signals:
@@ -59,6 +60,10 @@ class GameMenuWindow : public QWidget {
 
  private:
   static stage::MenuItem ToMenuItem(Item item) { return static_cast<stage::MenuItem>(item); }
+  // The arrow keys move a frame over the shown items, Enter or Space choose
+  // the framed one, and an item's first letter chooses it at once.
+  void StepMark(int step);
+  int ItemOfKey(const QKeyEvent& event) const;
 
   FittedScreen* screen_ = nullptr;
   stage::GameMenuStage* stage_ = nullptr;

@@ -14,10 +14,11 @@ void PlaceGameWindow(QWidget& window, bool full_screen) {
   windowed.moveCenter(screen != nullptr ? screen->geometry().center() : kGameScreen.center());
   if (full_screen) {
     // Qt ends the full-screen state when a full-screen window's geometry is
-    // set, so the 800 x 600 window is set only before; it is also what
-    // leaving full screen comes back to.
+    // set, so the geometry is set only before. It already covers the screen:
+    // where no window manager takes the full-screen request (a kiosk, a bare
+    // X session) the borderless window covers it all the same.
     if ((window.windowState() & Qt::WindowFullScreen) == 0) {
-      window.setGeometry(windowed);
+      window.setGeometry(screen != nullptr ? screen->geometry() : windowed);
     }
     window.setWindowState(window.windowState() | Qt::WindowFullScreen);
     return;

@@ -1,5 +1,6 @@
 #include "player/ui/player_window.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -148,10 +149,43 @@ void PlayerWindow::ShowFrame(const FrameView& view) {
     debug_panel_->raise();
   }
 
+  Announce(view);
+
   if (frame_list_ != nullptr && view.frame >= 0 && view.frame < frame_list_->count()) {
     const QSignalBlocker blocker(frame_list_);
     frame_list_->setCurrentRow(view.frame);
   }
+}
+
+QString SpokenFrame(const FrameView& view) {
+  QStringList parts;
+  const auto add = [&parts](const QString& prefix, const gamedata::LabelLayout& text) {
+    QString line;
+    for (const std::string& piece : text.lines) {
+      line += ToQString(piece);
+    }
+    if (!line.trimmed().isEmpty()) {
+      parts << prefix + line;
+    }
+  };
+  add(QString(), view.texts.background_text);
+  if (view.dialog_visible) {
+    add(QString(), view.texts.message);
+    for (std::size_t i = 0; i < view.texts.answers.size(); ++i) {
+      add(QStringLiteral("Ответ %1: ").arg(i + 1), view.texts.answers[i]);
+    }
+  }
+  return parts.join(QLatin1Char('\n'));
+}
+
+void PlayerWindow::Announce(const FrameView& view) {
+  // The frame's texts are drawn, not typed into fields, so a screen reader
+  // learns them from the window's description, told as soon as they change.
+  setAccessibleDescription(SpokenFrame(view));
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void PlayerWindow::ShowObjects(const FrameView& view, std::vector<QImage> pictures) {
@@ -185,9 +219,37 @@ void PlayerWindow::ShowObjects(const FrameView& view, std::vector<QImage> pictur
   stage_->SetObjects(objects);
 }
 
+namespace {
+
+// The answer a key stands for: 1 to 4 on the main keys or the keypad.
+int AnswerOfKey(int key) {
+  return key >= Qt::Key_1 && key <= Qt::Key_4 ? key - Qt::Key_1 + 1 : 0;
+}
+
+bool IsDialogKey(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+}  // namespace
+
 void PlayerWindow::keyPressEvent(QKeyEvent* event) {
   if (IsFullScreenToggle(*event)) {
     emit fullScreenToggled();
+    return;
+  }
+  // The keys do what a click on what they stand for does, where it can be
+  // clicked: the answers and the dialog box show only with the dialog box.
+  // A held key clicks once, as a double click does.
+  const bool in_list = frame_list_ != nullptr && frame_list_->hasFocus();
+  const int answer = AnswerOfKey(event->key());
+  if (!in_list && (answer > 0 || IsDialogKey(event->key()))) {
+    if (!event->isAutoRepeat() && stage_->dialog_visible()) {
+      if (answer > 0) {
+        emit answerClicked(answer);
+      } else {
+        emit dialogClicked();
+      }
+    }
     return;
   }
   // The debug list keeps ESC to itself while it has the focus.

@@ -20,6 +20,11 @@ namespace player {
 
 class FittedScreen;
 
+// A frame's texts as a screen reader says them: the background text, the
+// message and the answers with their numbers, those of a hidden dialog box
+// left out, one per line.
+QString SpokenFrame(const FrameView& view);
+
 // `PlayerWindow`: the frame screen, over the whole screen or as an 800 x 600
 // window, the game screen scaled to fit. It shows what a presentation decided
 // and reports what the user does; it takes no decision.
@@ -65,6 +70,7 @@ class PlayerWindow : public QWidget {
 
   void BuildDebugPanel();
   void ShowObjects(const FrameView& view, std::vector<QImage> pictures);
+  void Announce(const FrameView& view);
 
   const gamedata::ColourResolver& colours_;
   DecodingPictureSource decoding_;

@@ -89,12 +89,13 @@ editor_play "$game" "$work/player.log"
 player=$PLAYER_PID
 menu=$(editor_wait_window "^Меню игры$")
 sleep 0.5
-editor_click "$menu" 400 436           # new game: the first frame
+front "$menu"
+game_click 400 436                     # new game: the first frame
 screen=$(editor_wait_window "^Проигрыватель$")
 front "$screen"
 sleep 1
 editor_shot player
-player_pixel=$(pixel "$screen" 100 250)
+player_pixel=$(pixel "$screen" $(game_point "$screen" 100 250))
 kill "$player" 2>/dev/null || true
 reddish "$player_pixel" || editor_fail "the player shows $player_pixel, not the red picture"
 echo "played: the player shows $player_pixel where the preview shows $preview_pixel"

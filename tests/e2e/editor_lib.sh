@@ -191,14 +191,20 @@ editor_cancel() {
   editor_wait_gone "$1"
 }
 
-# editor_confirm yes|no
-# Answers the editor's Yes/No question (a box titled "Конструктор").
+# editor_confirm yes|no|yes-over-no
+# Answers the editor's Yes/No question (a box titled "Конструктор"); where
+# "Нет" is the default (leaving, closing the project), yes-over-no steps back
+# from it to "Да" and presses that.
 editor_confirm() {
   local id
   id=$(editor_wait_window "^Конструктор$")
   editor_focus "$id"
   editor_shot question
-  if [ "$1" = yes ]; then editor_keys Return; else editor_keys Escape; fi
+  case "$1" in
+    yes) editor_keys Return ;;
+    yes-over-no) editor_keys shift+Tab space ;;
+    *) editor_keys Escape ;;
+  esac
   editor_wait_gone "^Конструктор$"
 }
 
@@ -222,7 +228,7 @@ editor_open_project() {
 # program to end.
 editor_quit() {
   editor_menu 1 8
-  editor_confirm yes
+  editor_confirm yes-over-no
   for _ in $(seq 1 $((EDITOR_TIMEOUT * 10))); do
     kill -0 "$EDITOR_PID" 2>/dev/null || return 0
     sleep 0.1
@@ -255,6 +261,17 @@ editor_play() {
   PLAYER_PID=$!
 }
 
+# game_point WINDOW X Y
+# Prints where the point X,Y of the game's 800 x 600 screen lies in the
+# player's WINDOW, relative to it, however far full screen scales the game.
+game_point() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  awk -v x="$2" -v y="$3" -v w="$WIDTH" -v h="$HEIGHT" \
+    'BEGIN { s = w / 800 < h / 600 ? w / 800 : h / 600;
+             printf "%d %d\n", (w - 800 * s) / 2 + x * s, (h - 600 * s) / 2 + y * s }'
+}
+
 # game_click X Y
 # Clicks the point X,Y of the game's 800 x 600 screen in the player's visible
 # window, wherever the window lies and however far full screen scales it.
@@ -263,8 +280,7 @@ game_click() {
   window=$(xdotool search --onlyvisible --name '^(Меню игры|Проигрыватель)$' | tail -n 1)
   [ -n "$window" ] || editor_fail "no player window to click"
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  read -r X Y < <(awk -v x="$1" -v y="$2" -v left="$X" -v top="$Y" -v w="$WIDTH" -v h="$HEIGHT" \
-    'BEGIN { s = w / 800 < h / 600 ? w / 800 : h / 600;
-             printf "%d %d\n", left + (w - 800 * s) / 2 + x * s, top + (h - 600 * s) / 2 + y * s }')
-  xdotool mousemove "$X" "$Y" click 1
+  local left=$X top=$Y
+  read -r X Y < <(game_point "$window" "$1" "$2")
+  xdotool mousemove $((left + X)) $((top + Y)) click 1
 }

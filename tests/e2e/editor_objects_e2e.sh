@@ -141,22 +141,25 @@ editor_play "$game" "$work/player.log"
 player=$PLAYER_PID
 menu=$(editor_wait_window "^Меню игры$")
 sleep 0.5
-editor_click "$menu" 400 436               # new game
+front "$menu"
+game_click 400 436                         # new game
 screen=$(editor_wait_window "^Проигрыватель$")
 front "$screen"
 sleep 0.5
 editor_shot player
-picture_pixel=$(import -window "$screen" -crop 1x1+60+60 -depth 8 txt:- 2>/dev/null |
+read -r px py < <(game_point "$screen" 60 60)
+picture_pixel=$(import -window "$screen" -crop "1x1+$px+$py" -depth 8 txt:- 2>/dev/null |
   sed -n '2s/.*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' | cut -d. -f1)
 read -r r g b <<<"$picture_pixel"
 [ "$r" -gt 200 ] && [ "$g" -lt 60 ] && [ "$b" -lt 60 ] ||
   editor_fail "the player shows $picture_pixel where the red picture object lies"
-editor_click "$screen" 296 205             # the text object
+game_click 296 205                         # the text object
 front "$screen"
 xdotool key Escape
 menu=$(editor_wait_window "^Меню игры$")
 sleep 0.5
-editor_click "$menu" 400 476               # save
+front "$menu"
+game_click 400 476                         # save
 saved="$game/игра.ini"
 for _ in $(seq 1 50); do [ -f "$saved" ] && break; sleep 0.1; done
 kill "$player" 2>/dev/null || true

@@ -99,7 +99,7 @@ magenta=$("$probe" count "$settings" 249 363 143 21 FF00FF 60)
 [ "$magenta" -gt 1500 ] || editor_fail "the preview does not show the new picture ($magenta)"
 echo "written: the new game picture, shown in the preview"
 
-# "Проект" -> "Тест игры": the project's own player in its game folder.
+# "Проект" -> "Тест игры": the installation's player on the game folder.
 xdotool windowraise "$(editor_main_window)"
 editor_menu 4 2
 menu=$(editor_wait_window "^Меню игры$")

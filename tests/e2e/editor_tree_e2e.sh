@@ -72,7 +72,7 @@ editor_prompt "^Переименовать кадр$" "Forest path"
 [ "$(line_of "$(action Пролог ответ2)")" = "$to_forest" ] || editor_fail "answer 2 lost its frame"
 echo "edited: $(list | tr '\n\t' ' >')"
 
-# "Проект" -> "Тест игры": the project's own player shows its menu.
+# "Проект" -> "Тест игры": the installation's player shows the project's menu.
 menu 4 2
 player_menu=$(editor_wait_window "Меню игры")
 editor_shot test-run

@@ -99,6 +99,15 @@ TEST_F(FittedScreenTest, FullScreenCoversTheScreenAndScalesTheGameToFit) {
   }
 }
 
+// Where no window manager takes the full-screen request, the window covers
+// the screen by its own geometry: it does so before anything answers.
+TEST_F(FittedScreenTest, FullScreenCoversTheScreenEvenWhenNothingTakesTheRequest) {
+  window = std::make_unique<PlayerWindow>(settings, false, colours);
+  window->SetFullScreen(false);
+  window->SetFullScreen(true);
+  EXPECT_EQ(window->geometry(), Screen());
+}
+
 TEST_F(FittedScreenTest, TheWindowIs800x600CentredOnTheScreen) {
   PlayerWindow& w = Shown(false);
   QRect expected(QPoint(0, 0), QSize(800, 600));

@@ -1,5 +1,6 @@
 #include "player/ui/game_menu_window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
@@ -155,6 +156,61 @@ TEST_F(GameMenuWindowTest, HoverClicksAndEscapeAreReported) {
   EXPECT_EQ(clicked.at(0).at(0).toInt(), GameMenuWindow::kLoad);
   QTest::keyClick(menu.get(), Qt::Key_Escape);
   EXPECT_EQ(escape.count(), 1);
+}
+
+TEST_F(GameMenuWindowTest, TheMenuIsPlayedFromTheKeyboard) {
+  auto menu = Make();
+  QSignalSpy hovered(menu.get(), &GameMenuWindow::hovered);
+  QSignalSpy clicked(menu.get(), &GameMenuWindow::itemClicked);
+  // "Продолжить" is hidden: the arrows pass it by, round the menu.
+  QTest::keyClick(menu.get(), Qt::Key_Down);
+  EXPECT_EQ(menu->marked_item(), GameMenuWindow::kNewGame);
+  QTest::keyClick(menu.get(), Qt::Key_Up);
+  EXPECT_EQ(menu->marked_item(), GameMenuWindow::kExit);
+  QTest::keyClick(menu.get(), Qt::Key_Down);
+  QTest::keyClick(menu.get(), Qt::Key_Down);
+  EXPECT_EQ(menu->marked_item(), GameMenuWindow::kSave);
+  EXPECT_EQ(hovered.count(), 4);
+  EXPECT_TRUE(clicked.isEmpty());
+  QTest::keyClick(menu.get(), Qt::Key_Return);
+  ASSERT_EQ(clicked.count(), 1);
+  EXPECT_EQ(clicked.back().at(0).toInt(), GameMenuWindow::kSave);
+
+  // First letters, on either layout; a hidden item is not chosen.
+  const struct {
+    QString text;
+    Qt::Key key;
+    int item;
+  } letters[] = {
+      {QStringLiteral("н"), Qt::Key_unknown, GameMenuWindow::kNewGame},
+      {QStringLiteral("З"), Qt::Key_unknown, GameMenuWindow::kLoad},
+      {QStringLiteral("d"), Qt::Key_D, GameMenuWindow::kExit},
+  };
+  for (const auto& letter : letters) {
+    QKeyEvent press(QEvent::KeyPress, letter.key, Qt::NoModifier, letter.text);
+    QCoreApplication::sendEvent(menu.get(), &press);
+    EXPECT_EQ(clicked.back().at(0).toInt(), letter.item) << letter.text.toStdString();
+  }
+  const auto before = clicked.count();
+  QKeyEvent hidden(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("п"));
+  QCoreApplication::sendEvent(menu.get(), &hidden);
+  EXPECT_EQ(clicked.count(), before);
+  menu->SetContinueVisible(true);
+  QCoreApplication::sendEvent(menu.get(), &hidden);
+  EXPECT_EQ(clicked.back().at(0).toInt(), GameMenuWindow::kContinue);
+}
+
+TEST_F(GameMenuWindowTest, EveryItemHasItsNameForScreenReaders) {
+  auto menu = Make();
+  const std::pair<GameMenuWindow::Item, const char*> names[] = {
+      {GameMenuWindow::kContinue, "Продолжить"}, {GameMenuWindow::kNewGame, "Новая игра"},
+      {GameMenuWindow::kSave, "Сохранить"},      {GameMenuWindow::kLoad, "Загрузить"},
+      {GameMenuWindow::kExit, "Выход"},
+  };
+  for (const auto& [item, name] : names) {
+    EXPECT_EQ(menu->picture(item)->accessibleName(), QString::fromUtf8(name));
+    EXPECT_EQ(menu->click_area(item)->accessibleName(), QString::fromUtf8(name));
+  }
 }
 
 }  // namespace

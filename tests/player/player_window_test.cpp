@@ -146,6 +146,50 @@ TEST_F(PlayerWindowTest, ClicksReportAnswersAndTheDialog) {
   EXPECT_EQ(dialog.count(), 2);
 }
 
+TEST_F(PlayerWindowTest, KeysClickTheAnswersAndTheDialog) {
+  PlayerWindow& w = Window();
+  FrameView view = SampleView();
+  w.ShowFrame(view);
+  QSignalSpy answers(&w, &PlayerWindow::answerClicked);
+  QSignalSpy dialog(&w, &PlayerWindow::dialogClicked);
+  for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) {
+    QTest::keyClick(&w, key);
+  }
+  QTest::keyClick(&w, Qt::Key_4, Qt::KeypadModifier);
+  ASSERT_EQ(answers.count(), 5);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(answers.at(i).at(0).toInt(), i + 1);
+  }
+  QTest::keyClick(&w, Qt::Key_Return);
+  QTest::keyClick(&w, Qt::Key_Space);
+  QTest::keyClick(&w, Qt::Key_5);
+  EXPECT_EQ(dialog.count(), 2);
+  // A held key clicks once.
+  QKeyEvent repeated(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), true);
+  QApplication::sendEvent(&w, &repeated);
+  EXPECT_EQ(answers.count(), 5);
+  // Without the dialog box there is nothing to click.
+  view.dialog_visible = false;
+  w.ShowFrame(view);
+  QTest::keyClick(&w, Qt::Key_1);
+  QTest::keyClick(&w, Qt::Key_Return);
+  EXPECT_EQ(answers.count(), 5);
+  EXPECT_EQ(dialog.count(), 2);
+}
+
+TEST_F(PlayerWindowTest, AScreenReaderIsGivenTheFramesTexts) {
+  PlayerWindow& w = Window();
+  FrameView view = SampleView();
+  view.texts.message = gamedata::BreakLabel("Куда пойдём?", 100, 16, LabelKind::kText);
+  w.ShowFrame(view);
+  EXPECT_EQ(w.accessibleDescription(), QStringLiteral("Утро\nКуда пойдём?\nОтвет 1: ") +
+                                           QString(41, QLatin1Char('a')) +
+                                           QStringLiteral("\nОтвет 2: Нет"));
+  view.dialog_visible = false;
+  w.ShowFrame(view);
+  EXPECT_EQ(w.accessibleDescription(), QStringLiteral("Утро"));
+}
+
 TEST_F(PlayerWindowTest, EscapeAndCloseReturnToTheMenu) {
   PlayerWindow& w = Window(true);
   QSignalSpy escape(&w, &PlayerWindow::escapePressed);

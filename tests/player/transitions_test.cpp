@@ -110,6 +110,22 @@ TEST_F(TransitionsTest, DialogClickFollowsItsActionThenItsListThenTheListOrder) 
   EXPECT_EQ(s.current_frame(), 3);
 }
 
+// The frame a dialog's random list draws is presented at once, with the click
+// sound, not merely made current.
+TEST_F(TransitionsTest, ADialogRandomListPresentsTheDrawnFrameWithTheClickSound) {
+  game.SetDialog("Глава", "[диалог]\nдиалог=Глава\n");
+  game.WriteFrameFile("Пролог", "Рандом_Диалог.txt", "Глава\n");
+  GameSession& s = StartAt(0);
+  const int before = s.presentation_count();
+  s.ClickDialog();
+  EXPECT_EQ(s.current_frame(), 2);
+  EXPECT_EQ(s.presentation_count(), before + 1);
+  EXPECT_EQ(s.view().frame, 2);
+  ASSERT_GE(game.audio.log.size(), 2u);
+  EXPECT_EQ(game.audio.log[0], "stop " + std::to_string(kDialogClickSlot));
+  EXPECT_EQ(game.audio.log[1], "play " + std::to_string(kDialogClickSlot) + " нажатие диалога.mp3");
+}
+
 TEST_F(TransitionsTest, DialogClickOnTheLastFrameShowsTheEndMessage) {
   GameSession& s = StartAt(3);
   const int before = s.presentation_count();

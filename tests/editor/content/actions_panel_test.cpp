@@ -109,6 +109,28 @@ TEST_F(ActionsPanelTest, LoadingListsTheTreeAndSelectsStoredActionsWritingNothin
   EXPECT_EQ(Action("Эпилог", "очки"), "5");
 }
 
+TEST_F(ActionsPanelTest, AnActionLeftToItsRandomListSaysSo) {
+  const std::pair<std::string, int> lists[] = {
+      {"Рандом_Ответ 1.txt", 1}, {"Рандом_Ответ 2.txt", 2}, {"Рандом_Ответ 3.txt", 5}};
+  for (const auto& [file, count] : lists) {
+    fixture.folder.WriteLines("Игры/Сказка/Кадры/Глава/" + file,
+                              std::vector<std::string>(static_cast<std::size_t>(count), "Пролог"));
+  }
+  fixture.folder.WriteLines("Игры/Сказка/Кадры/Глава/Рандом_Диалог.txt", {"Пролог"});
+  fixture.folder.WriteText("Игры/Сказка/Кадры/Глава/диалог.ini", "[действия]\r\nдиалог=0\r\n");
+  workspace->SelectFrame(2);
+  const QString expected[] = {
+      QStringLiteral("случайно: 1 кадр"), QStringLiteral("случайно: 2 кадра"),
+      QStringLiteral("случайно: 5 кадров"), QStringLiteral("Выберите кадр")};
+  for (int action = 0; action < 4; ++action) {
+    EXPECT_EQ(panel.picker(action).combo()->placeholderText(), expected[action]) << action;
+  }
+  // The dialog goes to its frame: the list is not asked.
+  EXPECT_EQ(panel.picker(kDialogAction).combo()->currentIndex(), 0);
+  workspace->SelectFrame(0);
+  EXPECT_EQ(panel.picker(0).combo()->placeholderText(), QStringLiteral("Выберите кадр"));
+}
+
 TEST_F(ActionsPanelTest, PickingALineWritesItsIndex) {
   workspace->SelectFrame(0);
   Pick(4, 0);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -241,6 +242,19 @@ TEST_F(TextPanelTest, ALineBreakOrAForeignCharacterTypedIsShownAsStored) {
   panel().edit(2)->insert(QStringLiteral("раз\nдва ") + QString::fromUtf8("\xE2\x98\x83"));
   EXPECT_EQ(panel().text(2), QStringLiteral("раз два "));
   EXPECT_NE(ReadDialog("Глава").find("диалог=раз два "), std::string::npos);
+}
+
+// A screen reader that sets a field's text saves it as typing would, and
+// showing another frame afterwards writes nothing.
+TEST_F(TextPanelTest, TextSetThroughTheAccessibilityInterfaceIsWritten) {
+  OpenProject();
+  SelectFrame(2);
+  QAccessible::queryAccessibleInterface(panel().edit(2))
+      ->setText(QAccessible::Value, QStringLiteral("Голос"));
+  EXPECT_NE(ReadDialog("Глава").find("диалог=Голос"), std::string::npos);
+  const int steps = workspace->undo_stack().count();
+  SelectFrame(0);
+  EXPECT_EQ(workspace->undo_stack().count(), steps);
 }
 
 TEST_F(TextPanelTest, ColourChoicesAreWrittenAndShown) {

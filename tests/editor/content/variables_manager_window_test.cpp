@@ -151,6 +151,17 @@ TEST_F(VariablesWindowTest, OperationAndValueOfTheSelectedFrame) {
   EXPECT_EQ(FrameVariables("Пролог"), "[Сила]\r\nдействие=1\r\nзначение=abc\r\n");
 }
 
+// A "?" in place of a character the file cannot hold would turn the value
+// into a reference to another variable.
+TEST_F(VariablesWindowTest, ACharacterTheFileCannotHoldIsLeftOutOfTheValue) {
+  window->Open();
+  Add("Сила");
+  window->value_edit().setFocus();
+  window->value_edit().insert(QStringLiteral("≠5"));
+  EXPECT_EQ(window->value_edit().text(), QStringLiteral("5"));
+  EXPECT_EQ(FrameVariables("Пролог"), "[Сила]\r\nдействие=1\r\nзначение=5\r\n");
+}
+
 TEST_F(VariablesWindowTest, TypingIsOneUndoStep) {
   window->Open();
   Add("Сила");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/import/project_import_job.h"
+#include "editor/model/messages.h"
 #include "editor/model/project_list.h"
 #include "gamedata/game_folder.h"
 #include "tests/editor/support/installation_fixture.h"
@@ -120,6 +121,19 @@ TEST_F(ProjectImportTest, AFrameInBothLayoutsKeepsBothAndSaysSo) {
   EXPECT_NE(result.notes[0].find("«Глава»"), std::string::npos);
 }
 
+TEST_F(ProjectImportTest, FramesThatArriveWithoutAFolderAreNamed) {
+  other.folder.WriteLines("Игры/Сказка/Кадры.txt",
+                          {"Пролог", "\tБез папки", "../../../../etc", "Глава"});
+  const ImportResult result = Import("Сказка", "Сказка");
+  ASSERT_TRUE(result.status.ok()) << result.status.message();
+  ASSERT_EQ(result.notes.size(), 2u);
+  EXPECT_NE(result.notes[0].find("«Без папки»"), std::string::npos) << result.notes[0];
+  EXPECT_NE(result.notes[1].find("«../../../../etc»"), std::string::npos) << result.notes[1];
+  // The lines stay: answers lead to frames by their place in the list.
+  EXPECT_EQ(ours.folder.ReadText("Игры/Сказка/Кадры.txt"),
+            other.folder.ReadText("Игры/Сказка/Кадры.txt"));
+}
+
 struct NameCase {
   const char* name;
   std::vector<std::string> listed;      // this installation's list
@@ -166,7 +180,7 @@ TEST(UniqueProjectName, ProposesTheNameWithSuffixUntilTheAnswerIsFree) {
 TEST(UniqueProjectName, ARefusedAnswerIsExplainedATakenOneIsNot) {
   InstallationFixture here;
   std::vector<std::string> problems;
-  std::vector<std::string> answers = {"a/b", "Сказка_1"};
+  std::vector<std::string> answers = {"a/b", "Игра≠1", "Сказка_1"};
   const auto result = UniqueProjectName(
       "Сказка", ProjectList({"Сказка"}), here.installation(),
       [&](const std::string&, const std::string& problem) -> std::optional<std::string> {
@@ -176,9 +190,10 @@ TEST(UniqueProjectName, ARefusedAnswerIsExplainedATakenOneIsNot) {
         return answer;
       });
   EXPECT_EQ(result, "Сказка_1");
-  ASSERT_EQ(problems.size(), 2u);
+  ASSERT_EQ(problems.size(), 3u);
   EXPECT_EQ(problems[0], "");
   EXPECT_NE(problems[1].find("Имя проекта не может"), std::string::npos);
+  EXPECT_EQ(problems[2], messages::kProjectNameEncoding);
 }
 
 TEST(UniqueProjectName, AFolderThatNoLineNamesIsTakenToo) {
@@ -280,9 +295,9 @@ TEST_F(ProjectImportTest, HostileFrameListLinesTouchNothingOutsideTheNewProject)
   EXPECT_FALSE(fs::exists(ours.folder / "Игры/Сказка/ссылка"));
   EXPECT_TRUE(fs::exists(ours.folder / "Игры/Сказка/Кадры/Пролог/диалог.ini"));
   EXPECT_FALSE(fs::exists(ours.folder / "etc"));
-  // Every line that is no folder name, each link and the frame in both
-  // layouts are named.
-  EXPECT_EQ(result.notes.size(), 10u + 2u + 1u);
+  // Every line that is no folder name, each link, the two frames whose
+  // folder was a link and the frame in both layouts are named.
+  EXPECT_EQ(result.notes.size(), 10u + 2u + 2u + 1u);
   // Nothing appeared beside the new project but its folder.
   std::vector<std::string> games;
   for (const auto& entry : fs::directory_iterator(ours.folder / "Игры")) {

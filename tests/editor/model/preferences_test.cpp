@@ -76,18 +76,29 @@ void PrintTo(const MessageCase& value, std::ostream* out) {
 
 class MessageBreaking : public testing::TestWithParam<MessageCase> {};
 
-TEST_P(MessageBreaking, CutsAtFortyFiveCharacters) {
+TEST_P(MessageBreaking, BreaksAtBlanksWithinFortyFiveCharacters) {
   EXPECT_EQ(BreakMessageLines(GetParam().text), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MessageBreaking,
-    testing::Values(MessageCase{"Кадр не выбран!", {"Кадр не выбран!"}},
-                    MessageCase{std::string(45, 'a'), {std::string(45, 'a')}},
-                    MessageCase{std::string(46, 'a'), {std::string(45, 'a'), "a"}},
-                    MessageCase{
-                        "Кадр с таким именем уже существует или есть  недопустимый знак!",
-                        {"Кадр с таким именем уже существует или есть  ", "недопустимый знак!"}}));
+    testing::Values(
+        MessageCase{"Кадр не выбран!", {"Кадр не выбран!"}},
+        MessageCase{std::string(45, 'a'), {std::string(45, 'a')}},
+        MessageCase{std::string(46, 'a'), {std::string(45, 'a'), "a"}},
+        MessageCase{"Кадр с таким именем уже существует или есть  недопустимый знак!",
+                    {"Кадр с таким именем уже существует или есть  ", "недопустимый знак!"}},
+        // Words stay whole: no "Эти от" / "веты".
+        MessageCase{"Эти ответы ведут на кадры, которых больше нет в списке кадров.",
+                    {"Эти ответы ведут на кадры, которых больше нет", "в списке кадров."}},
+        MessageCase{"Эти ответы ведут на кадры, которых больше не будет.",
+                    {"Эти ответы ведут на кадры, которых больше не ", "будет."}},
+        // A blank right after the 45th character breaks there.
+        MessageCase{std::string(45, 'a') + " b", {std::string(45, 'a'), "b"}},
+        // Only a word longer than a line is cut.
+        MessageCase{std::string(50, 'b'), {std::string(45, 'b'), std::string(5, 'b')}},
+        MessageCase{"a " + std::string(50, 'b'), {"a ", std::string(45, 'b'), std::string(5, 'b')}},
+        MessageCase{"Первая\nВторая", {"Первая", "Вторая"}}));
 
 }  // namespace
 }  // namespace editor

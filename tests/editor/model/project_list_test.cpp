@@ -119,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(Names, RefusedProjectName,
                                          RefusedName{"a\\b", messages::kBadProjectName},
                                          RefusedName{"\tтаб", messages::kBadProjectName},
                                          RefusedName{" пробел", messages::kBadProjectName},
-                                         RefusedName{"пробел ", messages::kBadProjectName}));
+                                         RefusedName{"пробел ", messages::kBadProjectName},
+                                         RefusedName{"Игра≠1", messages::kProjectNameEncoding},
+                                         RefusedName{"Әже", messages::kProjectNameEncoding}));
 
 TEST(CreateProject, NamesDifferingInCaseAreBothAccepted) {
   InstallationFixture fixture;

@@ -394,9 +394,10 @@ TEST_F(ObjectsTest, ARunOfStepsOnOneObjectIsOneUndoStep) {
 
 TEST_F(ObjectsTest, APictureChosenInThePictureManagerIsWrittenWithItsSize) {
   AddPicture();
-  const EditedFrame frame = *layer->frame();
+  const auto slot = layer->SlotOf(0);
+  ASSERT_TRUE(slot);
   const std::string jpeg = editor_testing::JpegBytes(100, 100);
-  ASSERT_TRUE(layer->WritePicture(frame, 0, jpeg, QSize(100, 100)).ok());
+  ASSERT_TRUE(layer->WritePicture(*slot, jpeg, QSize(100, 100)).ok());
   EXPECT_EQ(fixture.folder.ReadBytes("Игры/Сказка/Кадры/Пролог/Изображение_0.jpg"), jpeg);
   ExpectSection(Pictures(), "0", {{"w", "100"}, {"h", "100"}});
   EXPECT_EQ(layer->object(0).width, 100);
@@ -406,10 +407,11 @@ TEST_F(ObjectsTest, APictureChosenInThePictureManagerIsWrittenWithItsSize) {
 
 TEST_F(ObjectsTest, APictureChosenForAnotherFrameGoesToThatFrame) {
   AddPicture();
-  const EditedFrame frame = *layer->frame();
+  const auto slot = layer->SlotOf(0);
+  ASSERT_TRUE(slot);
   workspace->SelectFrame(2);
   Reload();
-  ASSERT_TRUE(layer->WritePicture(frame, 0, editor_testing::JpegBytes(60, 30), QSize(60, 30)).ok());
+  ASSERT_TRUE(layer->WritePicture(*slot, editor_testing::JpegBytes(60, 30), QSize(60, 30)).ok());
   ExpectSection(Pictures(), "0", {{"w", "60"}, {"h", "30"}});
   EXPECT_FALSE(fs::exists(fixture.folder / "Игры/Сказка/Кадры/Глава/Изображение_0.jpg"));
   EXPECT_EQ(layer->size(), 0);
@@ -417,17 +419,39 @@ TEST_F(ObjectsTest, APictureChosenForAnotherFrameGoesToThatFrame) {
 
 TEST_F(ObjectsTest, APictureForAnObjectDeletedMeanwhileIsNotWritten) {
   AddPicture();
-  const EditedFrame frame = *layer->frame();
+  const auto slot = layer->SlotOf(0);
+  ASSERT_TRUE(slot);
   ASSERT_TRUE(layer->Delete(0).ok());
   const FolderBytes before = Files();
   const gamedata::Status refused =
-      layer->WritePicture(frame, 0, editor_testing::JpegBytes(60, 30), QSize(60, 30));
+      layer->WritePicture(*slot, editor_testing::JpegBytes(60, 30), QSize(60, 30));
   EXPECT_EQ(refused.message(), messages::kObjectDeleted);
   EXPECT_EQ(Files(), before);
   // The same for a frame that is not shown any more.
   workspace->SelectFrame(2);
   Reload();
-  EXPECT_FALSE(layer->WritePicture(frame, 0, "jpeg", QSize(1, 1)).ok());
+  EXPECT_FALSE(layer->WritePicture(*slot, "jpeg", QSize(1, 1)).ok());
+  EXPECT_EQ(Files(), before);
+}
+
+// Deleting an earlier picture object gives the later one its number: the
+// picture chosen for the later object must not land on the one after it.
+TEST_F(ObjectsTest, APictureForAnObjectRenumberedMeanwhileIsNotWritten) {
+  AddPicture();
+  AddPicture();
+  AddPicture();
+  const auto slot = layer->SlotOf(1);
+  ASSERT_TRUE(slot);
+  ASSERT_TRUE(layer->Delete(IndexOf(ObjectKind::kImage, 0)).ok());
+  const FolderBytes before = Files();
+  const gamedata::Status refused =
+      layer->WritePicture(*slot, editor_testing::JpegBytes(60, 30), QSize(60, 30));
+  EXPECT_EQ(refused.message(), messages::kObjectsRenumbered);
+  EXPECT_EQ(Files(), before);
+  workspace->SelectFrame(2);
+  Reload();
+  EXPECT_EQ(layer->WritePicture(*slot, "jpeg", QSize(1, 1)).message(),
+            messages::kObjectsRenumbered);
   EXPECT_EQ(Files(), before);
 }
 
@@ -446,7 +470,6 @@ TEST_F(ObjectsTest, EveryEditIsUndoneAndRedoneByteForByte) {
   font.name = "Liberation Mono";
   font.bold = true;
   font.colour = 128;
-  const EditedFrame frame = *layer->frame();
   const Operation operations[] = {
       {"create text", -1, [&] { return layer->CreateText("Окно").status(); }},
       {"create picture", -1, [&] { return layer->CreatePicture().status(); }},
@@ -459,7 +482,7 @@ TEST_F(ObjectsTest, EveryEditIsUndoneAndRedoneByteForByte) {
       {"change font", 0, [&] { return layer->ChangeFont(0, font); }},
       {"picture", -1,
        [&] {
-         return layer->WritePicture(frame, 0, editor_testing::JpegBytes(50, 40), {50, 40});
+         return layer->WritePicture(*layer->SlotOf(0), editor_testing::JpegBytes(50, 40), {50, 40});
        }},
       {"click action", 1, [&] { return layer->SetAction(2); }},
       {"clear action", 1, [&] { return layer->ClearAction(); }},

@@ -56,6 +56,19 @@ TEST_F(WorkspaceTest, SelectingAFrameSetsItsPathAndDescribesIt) {
   EXPECT_EQ(frame.tree_lines.size(), 3u);
 }
 
+// An imported list may name a frame that can have no folder: the author is
+// told that, not that no frame is selected.
+TEST_F(WorkspaceTest, AFrameWhoseNameIsNoFolderSaysSoWhenEdited) {
+  fixture.folder.WriteLines("Игры/Сказка/Кадры.txt", {"Пролог", "../../etc"});
+  ASSERT_TRUE(workspace->OpenProject("Сказка").ok());
+  EXPECT_EQ(NoSelectedFrameReason(*workspace), "Кадр не выбран!");
+  workspace->SelectFrame(1);
+  EXPECT_FALSE(SelectedFrame(*workspace));
+  const std::string reason = NoSelectedFrameReason(*workspace);
+  EXPECT_NE(reason.find("«../../etc»"), std::string::npos) << reason;
+  EXPECT_NE(reason.find("не может быть именем папки"), std::string::npos) << reason;
+}
+
 TEST_F(WorkspaceTest, AProjectWithoutItsFolderOrFrameListIsNotOpened) {
   for (const std::string missing : {"Игры/Сказка/Кадры.txt", "Игры/Сказка"}) {
     SCOPED_TRACE(missing);

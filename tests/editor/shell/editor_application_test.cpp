@@ -1,15 +1,21 @@
 #include "editor/shell/editor_application.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "editor/session/workspace.h"
 #include "editor/shell/about_window.h"
@@ -17,6 +23,7 @@
 #include "editor/shell/frame_tree_view.h"
 #include "editor/shell/message_window.h"
 #include "editor/shell/project_manager_window.h"
+#include "editor/widgets/dialogs.h"
 #include "editor/widgets/frame_window.h"
 #include "editor/widgets/project_view.h"
 #include "gamedata/ini_file.h"
@@ -143,6 +150,12 @@ TEST_F(EditorApplicationTest, AProjectWithoutFramesOpensWithoutTheFrameWindow) {
   EXPECT_EQ(a.main_window().frame_tree().item_count(), 0);
   EXPECT_FALSE(a.frame_window().isVisible());
   EXPECT_EQ(PointsText(), QStringLiteral("Очки: 0"));
+  // The empty tree says what to do first; a project with frames does not.
+  const QLabel* hint = a.main_window().frame_tree().shown_hint();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->text().contains(QStringLiteral("«Кадр» → «Новый кадр»")));
+  OpenFromManager(0);
+  EXPECT_EQ(a.main_window().frame_tree().shown_hint(), nullptr);
 }
 
 TEST_F(EditorApplicationTest, AMissingFrameListIsToldAndTheProjectIsNotOpened) {
@@ -240,11 +253,16 @@ TEST_F(EditorApplicationTest, LeavingAsksAndNoKeepsTheProgram) {
   ASSERT_EQ(dialogs.questions.size(), 1u);
   EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Закрыть программу?"));
   EXPECT_EQ(dialogs.questions[0].icon, Dialogs::Icon::kNone);
+  // Esc or a hasty Enter keeps the program.
+  EXPECT_EQ(dialogs.questions[0].answer, Dialogs::Default::kNo);
   EXPECT_EQ(finished.count(), 0);
   EXPECT_TRUE(a.main_window().isVisible());
 
   OpenFromManager(0);
   dialogs.answers = {false};
+  if (QWidget* focused = a.main_window().focusWidget()) {
+    focused->clearFocus();
+  }
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(&a.main_window(), &escape);
   EXPECT_EQ(dialogs.questions.back().text,
@@ -254,6 +272,61 @@ TEST_F(EditorApplicationTest, LeavingAsksAndNoKeepsTheProgram) {
             QStringLiteral("Закрыть программу и открытый в ней проект: Сказка"));
   EXPECT_TRUE(a.main_window().isVisible());
   EXPECT_EQ(finished.count(), 0);
+}
+
+// Every control of every window a screen reader names, and no two buttons
+// side by side share a name.
+TEST_F(EditorApplicationTest, EveryControlHasAnAccessibleName) {
+  EditorApplication& a = Start();
+  OpenFromManager(0);
+  std::vector<std::string> unnamed;
+  std::map<std::pair<QWidget*, QString>, int> button_names;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
+                         qobject_cast<QComboBox*>(widget) != nullptr ||
+                         qobject_cast<QLineEdit*>(widget) != nullptr;
+    if (!control || widget->objectName().startsWith(QStringLiteral("qt_")) ||
+        widget->window()->objectName().isEmpty()) {
+      continue;  // Qt's own parts, and the parts of combo boxes and dialogs
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    const QString name = accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+    if (name.trimmed().isEmpty()) {
+      unnamed.push_back(widget->window()->objectName().toStdString() + "/" +
+                        widget->objectName().toStdString());
+    }
+    if (qobject_cast<QAbstractButton*>(widget) != nullptr && !name.isEmpty()) {
+      ++button_names[{widget->parentWidget(), name}];
+    }
+  }
+  EXPECT_EQ(unnamed, std::vector<std::string>{});
+  for (const auto& [place, count] : button_names) {
+    EXPECT_EQ(count, 1) << place.second.toStdString();
+  }
+  (void)a;
+}
+
+// Esc in a field is a slip of the hand there, not a wish to leave.
+TEST_F(EditorApplicationTest, EscInAFieldDoesNotAskToLeave) {
+  EditorApplication& a = Start();
+  OpenFromManager(0);
+  auto* field = a.main_window().findChild<QLineEdit*>(QStringLiteral("Edit2"));
+  ASSERT_NE(field, nullptr);
+  field->setFocus();
+  const std::size_t asked = dialogs.questions.size();
+  QTest::keyClick(field, Qt::Key_Escape);
+  EXPECT_EQ(dialogs.questions.size(), asked);
+}
+
+TEST(ConfirmBox, TheDefaultAnswerIsTheOneAskedFor) {
+  const auto safe = MakeConfirmBox(nullptr, QStringLiteral("Закрыть программу?"),
+                                   Dialogs::Icon::kNone, Dialogs::Default::kNo);
+  ASSERT_NE(safe->defaultButton(), nullptr);
+  EXPECT_EQ(safe->defaultButton()->text(), QStringLiteral("Нет"));
+  EXPECT_EQ(safe->escapeButton(), safe->defaultButton());
+  const auto yes = MakeConfirmBox(nullptr, QStringLiteral("Открыть проект?"),
+                                  Dialogs::Icon::kQuestion, Dialogs::Default::kYes);
+  EXPECT_EQ(yes->defaultButton()->text(), QStringLiteral("Да"));
 }
 
 TEST_F(EditorApplicationTest, LeavingKeepsTheMainWindowsPlacementWhenAsked) {

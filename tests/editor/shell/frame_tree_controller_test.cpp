@@ -245,12 +245,14 @@ TEST_F(EditorShellTest, SaveProjectWritesTheListAgainAndNothingWithoutAProject) 
   EXPECT_EQ(fixture.folder.ReadText("Игры/Сказка/Кадры.txt"), "A\r\n\tA1\r\n\tA2\r\nB\r\n");
 }
 
-TEST_F(EditorShellTest, TestRunSavesStepsAsideAndStartsTheProjectsPlayer) {
+TEST_F(EditorShellTest, TestRunSavesStepsAsideAndStartsTheInstallationsPlayer) {
   QString started_program;
+  QStringList started_arguments;
   QString started_folder;
   app->test_run_controller().SetStarter(
-      [&](const QString& program, const QStringList&, const QString& folder) {
+      [&](const QString& program, const QStringList& arguments, const QString& folder) {
         started_program = program;
+        started_arguments = arguments;
         started_folder = folder;
         return true;
       });
@@ -259,20 +261,25 @@ TEST_F(EditorShellTest, TestRunSavesStepsAsideAndStartsTheProjectsPlayer) {
   EXPECT_TRUE(started_program.isEmpty());
 
   Open();
-  // No player in the game folder: told, and the editor stays.
+  // No runnable player in the installation: told, and the editor stays.
+  const fs::path player = fixture.folder / "Системная/исполнительный.exe";
+  fs::permissions(player, fs::perms::owner_read | fs::perms::owner_write);
   window().menu().test_game->trigger();
-  EXPECT_TRUE(Message().contains("Запуск игры.exe"));
+  EXPECT_TRUE(Message().contains("исполнительный.exe"));
   EXPECT_TRUE(window().isVisible());
   EXPECT_TRUE(started_program.isEmpty());
 
-  fixture.folder.WriteBytes("Игры/Сказка/Запуск игры.exe", "#!/bin/sh\n");
+  // The project's own player, stale or broken, is not the one started.
+  fixture.folder.WriteBytes("Игры/Сказка/Запуск игры.exe", "#!/bin/sh\nexit 1\n");
   fs::permissions(fixture.folder / "Игры/Сказка/Запуск игры.exe", fs::perms::owner_all);
+  fs::permissions(player, fs::perms::owner_all);
   fs::remove(fixture.folder / "Игры/Сказка/Кадры.txt");
   app->frame_window().show();
   window().menu().test_game->trigger();
-  EXPECT_EQ(started_program.toStdString(),
-            (fixture.folder / "Игры/Сказка/Запуск игры.exe").string());
-  EXPECT_EQ(started_folder.toStdString(), (fixture.folder / "Игры/Сказка").string());
+  const QString game = QString::fromStdString((fixture.folder / "Игры/Сказка").string());
+  EXPECT_EQ(started_program.toStdString(), player.string());
+  EXPECT_EQ(started_arguments, (QStringList{game}));
+  EXPECT_EQ(started_folder, game);
   EXPECT_TRUE(fs::exists(fixture.folder / "Игры/Сказка/Кадры.txt"));
   EXPECT_FALSE(app->frame_window().isVisible());
   EXPECT_TRUE(!window().isVisible() || window().isMinimized());
@@ -313,8 +320,7 @@ TEST_F(EditorShellTest, TestRunNeedsFramesAndAWritableFrameList) {
   EXPECT_EQ(Message(), QString::fromStdString(std::string(messages::kNoFrames)));
 
   Open();
-  fixture.folder.WriteBytes("Игры/Сказка/Запуск игры.exe", "#!/bin/sh\n");
-  fs::permissions(fixture.folder / "Игры/Сказка/Запуск игры.exe", fs::perms::owner_all);
+  fs::permissions(fixture.folder / "Системная/исполнительный.exe", fs::perms::owner_all);
   // A read-only frame list cannot be saved: the test run stops there.
   fs::permissions(fixture.folder / "Игры/Сказка/Кадры.txt", fs::perms::owner_read);
   window().menu().test_game->trigger();
@@ -325,8 +331,7 @@ TEST_F(EditorShellTest, TestRunNeedsFramesAndAWritableFrameList) {
 
 TEST_F(EditorShellTest, AFailedStartBringsTheEditorBack) {
   Open();
-  fixture.folder.WriteBytes("Игры/Сказка/Запуск игры.exe", "#!/bin/sh\n");
-  fs::permissions(fixture.folder / "Игры/Сказка/Запуск игры.exe", fs::perms::owner_all);
+  fs::permissions(fixture.folder / "Системная/исполнительный.exe", fs::perms::owner_all);
   app->test_run_controller().SetStarter(
       [](const QString&, const QStringList&, const QString&) { return false; });
   window().menu().test_game->trigger();
@@ -350,7 +355,10 @@ TEST_F(EditorShellTest, TheBuildWindowBuildsOffTheUserInterfaceThreadAndOpensThe
             QDir::homePath() + "/Текстовые игры/Сказка/");
 
   QString opened;
-  app->game_build_controller().SetOpener([&](const QString& folder) { opened = folder; });
+  app->game_build_controller().SetOpener([&](const QString& folder) {
+    opened = folder;
+    return true;
+  });
   testing_support::TempFolder out;
   QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
   build.findChild<QLineEdit*>("Edit1")->setText(QString::fromStdString((out / "Сказка").string()));
@@ -391,7 +399,10 @@ TEST_F(EditorShellTest, TheBuildWindowBuildsForTheBrowserWhenThatIsChosen) {
   for_browser->click();
 
   QString opened;
-  app->game_build_controller().SetOpener([&](const QString& folder) { opened = folder; });
+  app->game_build_controller().SetOpener([&](const QString& folder) {
+    opened = folder;
+    return true;
+  });
   testing_support::TempFolder out;
   QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
   emit build.buildRequested(QString::fromStdString((out / "Сказка").string()));
@@ -411,7 +422,10 @@ TEST_F(EditorShellTest, TestInTheBrowserOpensTheBuiltPage) {
   Open();
   EXPECT_EQ(window().menu().test_in_browser->text(), "Тест в браузере");
   QString opened;
-  app->game_build_controller().SetOpener([&](const QString& page) { opened = page; });
+  app->game_build_controller().SetOpener([&](const QString& page) {
+    opened = page;
+    return true;
+  });
   QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
   window().menu().test_in_browser->trigger();
   ASSERT_TRUE(finished.wait(20000));
@@ -419,6 +433,21 @@ TEST_F(EditorShellTest, TestInTheBrowserOpensTheBuiltPage) {
   EXPECT_TRUE(opened.endsWith("/index.html"));
   EXPECT_TRUE(fs::is_regular_file(opened.toStdString()));
   EXPECT_TRUE(fs::is_regular_file(fs::path(opened.toStdString()).parent_path() / "game-data.js"));
+}
+
+TEST_F(EditorShellTest, WithNoFileManagerTheBuildSaysWhereTheGameIsAndHowItStarts) {
+  Open();
+  app->game_build_controller().SetOpener([](const QString&) { return false; });
+  testing_support::TempFolder out;
+  QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
+  window().menu().build_game->trigger();
+  app->build_window().findChild<QLineEdit*>("Edit1")->setText(
+      QString::fromStdString((out / "Сказка").string()));
+  app->build_window().findChild<QPushButton*>("BuildButton")->click();
+  ASSERT_TRUE(finished.wait(20000));
+  ASSERT_EQ(dialogs.boxes.size(), 1);
+  EXPECT_TRUE(dialogs.boxes[0].contains(QString::fromStdString((out / "Сказка").string())));
+  EXPECT_TRUE(dialogs.boxes[0].contains(QStringLiteral("«Запуск игры.sh»")));
 }
 
 TEST_F(EditorShellTest, AFailedBuildIsToldAndTheWindowStays) {

@@ -121,6 +121,43 @@ TEST_F(ProjectImportWindowTest, ImportCopiesListsAndRefreshesTheProjectManager) 
   EXPECT_TRUE(dialogs.prompts.empty());
 }
 
+TEST_F(ProjectImportWindowTest, TheSameButtonCancelsARunningImportWithoutATrace) {
+  other.folder.WriteBytes("Игры/Сказка/звуки/фон.mp3", std::string(24 << 20, 'x'));
+  Browse(other.folder.path());
+  Select("Сказка");
+  const auto games = [this] {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(ours.folder / "Игры")) {
+      names.push_back(entry.path().filename());
+    }
+    return names;
+  };
+  const std::vector<fs::path> before = games();
+  QSignalSpy finished(&controller.job(), &ProjectImportJob::finished);
+  window.import_button().click();
+  ASSERT_TRUE(controller.job().running());
+  EXPECT_EQ(window.import_button().text(), QStringLiteral("Отменить импорт"));
+  EXPECT_TRUE(window.import_button().isEnabled());
+  window.import_button().click();
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_TRUE(workspace.projects().names().empty());
+  EXPECT_EQ(games(), before);
+  EXPECT_EQ(window.import_button().text(), QStringLiteral("Импорт"));
+  ASSERT_EQ(dialogs.boxes.size(), 1);
+  EXPECT_EQ(dialogs.boxes[0], QStringLiteral("Импорт отменён."));
+}
+
+TEST_F(ProjectImportWindowTest, WhatWasLeftOutIsPartOfTheOneResult) {
+  other.folder.WriteLines("Игры/Сказка/Кадры.txt", {"Пролог", "Без папки"});
+  Browse(other.folder.path());
+  Select("Сказка");
+  ASSERT_TRUE(ImportAndWait());
+  ASSERT_EQ(dialogs.boxes.size(), 1);
+  EXPECT_TRUE(dialogs.boxes[0].startsWith(QStringLiteral("Проект удачно импортирован!")));
+  EXPECT_TRUE(dialogs.boxes[0].contains(QStringLiteral("Не перенесено:")));
+  EXPECT_TRUE(dialogs.boxes[0].contains(QStringLiteral("«Без папки»")));
+}
+
 TEST_F(ProjectImportWindowTest, ATakenNameAsksForANewOneAndCancellingCancels) {
   ProjectList list;
   ASSERT_TRUE(CreateProject(ours.installation(), list, "Сказка").ok());

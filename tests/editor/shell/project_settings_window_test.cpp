@@ -265,6 +265,17 @@ TEST_F(ProjectSettingsTest, ApplyWritesTheSettingsAsOneUndoStep) {
   EXPECT_TRUE(window.in_frames_box().isChecked());
 }
 
+TEST_F(ProjectSettingsTest, ACharacterTheFileCannotHoldIsLeftOutOfTheCaption) {
+  Open();
+  window.caption_field().clear();
+  window.caption_field().insert(QStringLiteral("Очки≠:"));
+  EXPECT_EQ(window.caption_field().text(), "Очки:");
+  window.apply_button().click();
+  EXPECT_EQ(gamedata::GameSettings::Load(gamedata::GameFolder(workspace.project().folder()))
+                .points_caption,
+            "Очки:");
+}
+
 TEST_F(ProjectSettingsTest, PlayAndStopUseTheWindowsOwnSlots) {
   Open();
   EXPECT_TRUE(audio.calls.empty());

@@ -21,10 +21,11 @@ class ScriptedDialogs : public editor::Dialogs {
   struct Question {
     QString text;
     Icon icon;
+    Default answer = Default::kYes;
   };
 
-  bool Confirm(QWidget*, const QString& question, Icon icon) override {
-    questions.push_back({question, icon});
+  bool Confirm(QWidget*, const QString& question, Icon icon, Default safe) override {
+    questions.push_back({question, icon, safe});
     if (answers.empty()) {
       return false;
     }

@@ -62,6 +62,9 @@ TEST_F(ColourBoxTest, AStoredColourOutsideTheListIsShownAndKept) {
   };
   const Case cases[] = {
       {0x030201, "Свой цвет (1, 2, 3)"},
+      // The new-frame template's colours, named so that they fit.
+      {15921906, "Светло-серый"},
+      {8305386, "Песочный"},
       {-16777191, "Системный цвет № 25"},
       {-16777000, "Системный цвет № 216"},
       {-2147483000, "Код цвета -2147483000"},
