@@ -184,6 +184,7 @@ gamedata::Result<LinkRewrite> RewriteFrameLinks(const std::vector<fs::path>& fol
                                                 const IndexShift& shift) {
   LinkRewrite rewrite;
   for (const fs::path& folder : folders) {
+    const int cleared_before = rewrite.cleared;
     for (const fs::path& record : ListLinkFiles(folder).records) {
       gamedata::Result<std::string> bytes = ReadLinkFile(record);
       if (!bytes) {
@@ -193,6 +194,9 @@ gamedata::Result<LinkRewrite> RewriteFrameLinks(const std::vector<fs::path>& fol
       if (RewriteActions(ini, shift, rewrite.cleared)) {
         rewrite.changes.push_back({record, std::move(*bytes), ini.Serialize()});
       }
+    }
+    if (rewrite.cleared > cleared_before) {
+      rewrite.cleared_in.push_back(folder.filename().string());
     }
   }
   return rewrite;

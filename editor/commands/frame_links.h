@@ -44,6 +44,8 @@ class IndexShift {
 struct LinkRewrite {
   std::vector<FileChange> changes;
   int cleared = 0;  // links that led to a removed frame
+  // The frames that held them, by name, each once, in the order of `folders`.
+  std::vector<std::string> cleared_in;
 };
 
 // Reads the frames in `folders` and rewrites their actions with `shift`. A

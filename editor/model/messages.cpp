@@ -35,9 +35,14 @@ std::string ObjectNotFound(std::string_view object) {
   return "Объект «" + std::string(object) + "» не найден на кадре.";
 }
 
-std::string LinksCleared(int count) {
-  return "Ссылок на удалённые кадры сброшено: " + std::to_string(count) +
-         ". Эти ответы и объекты теперь выбирают кадр из своего списка случайных кадров.";
+std::string LinksCleared(int count, const std::vector<std::string>& frames) {
+  std::string held;
+  for (const std::string& frame : frames) {
+    held += (held.empty() ? "" : ", ") + QuotedForMessage(frame);
+  }
+  return "Ссылок на удалённые кадры сброшено: " + std::to_string(count) + " (в кадрах " + held +
+         "). Эти ответы, диалоги и объекты теперь выбирают кадр из своего списка случайных "
+         "кадров.";
 }
 
 }  // namespace editor::messages

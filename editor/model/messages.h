@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace editor::messages {
 
@@ -68,6 +69,6 @@ std::string FrameListLineTooLong(int line);
 std::string FrameListLineTooDeep(int line);
 std::string TemplatesNotRefreshed(const std::filesystem::path& folder);
 std::string ObjectNotFound(std::string_view object);
-std::string LinksCleared(int count);
+std::string LinksCleared(int count, const std::vector<std::string>& frames);
 
 }  // namespace editor::messages

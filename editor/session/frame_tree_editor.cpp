@@ -171,7 +171,7 @@ Status FrameTreeEditor::Insert(int place_index, int place_depth, const std::stri
   return Commit(text.arg(QString::fromStdString(name)), std::move(plan), place_index);
 }
 
-gamedata::Result<int> FrameTreeEditor::DeleteSelected() {
+gamedata::Result<ClearedLinks> FrameTreeEditor::DeleteSelected() {
   if (!workspace_.has_project()) {
     return Status::Ok();
   }
@@ -212,7 +212,7 @@ gamedata::Result<int> FrameTreeEditor::DeleteSelected() {
     plan.kept_places.push_back(*place);
   }
 
-  int cleared_links = 0;
+  ClearedLinks cleared_links;
   const std::vector<fs::path> linked = FrameFolders(project, plan.tree);
   const IndexShift shift = IndexShift::Removal(selected, end - selected, tree.size());
   plan.collect_changes = [&cleared_links, linked,
@@ -221,7 +221,7 @@ gamedata::Result<int> FrameTreeEditor::DeleteSelected() {
     if (!rewrite) {
       return rewrite.status();
     }
-    cleared_links = rewrite->cleared;
+    cleared_links = {rewrite->cleared, rewrite->cleared_in};
     return std::move(rewrite->changes);
   };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "editor/commands/kept_aside.h"
 #include "editor/io/batch_journal.h"
@@ -19,6 +20,12 @@ struct FrameTreePlan;
 // once; when it succeeds the workspace shows the new tree and selects the
 // frame the command leaves selected. A refused name or a failure changes
 // nothing and comes back as the message to show.
+// Links that a deletion cleared: how many, and the frames that held them.
+struct ClearedLinks {
+  int count = 0;
+  std::vector<std::string> frames;
+};
+
 class FrameTreeEditor {
  public:
   explicit FrameTreeEditor(Workspace& workspace);
@@ -27,9 +34,9 @@ class FrameTreeEditor {
   gamedata::Status NewFrame(const std::string& name);
   // The last child of the selected frame.
   gamedata::Status NewSubframe(const std::string& name);
-  // The selected frame with its subframes; gives the number of links of the
-  // other frames that led to them and now lead nowhere.
-  gamedata::Result<int> DeleteSelected();
+  // The selected frame with its subframes; tells which links of the other
+  // frames led to them and now lead nowhere.
+  gamedata::Result<ClearedLinks> DeleteSelected();
   gamedata::Status RenameSelected(const std::string& name);
 
  private:

@@ -106,10 +106,10 @@ void FrameTreeController::DeleteFrame() {
   if (!dialogs_.Confirm(&main_window_, QStringLiteral("Удалить кадр:\n") + name)) {
     return;
   }
-  const gamedata::Result<int> cleared = editor_.DeleteSelected();
+  const gamedata::Result<ClearedLinks> cleared = editor_.DeleteSelected();
   Tell(cleared.status());
-  if (cleared.ok() && *cleared > 0) {
-    messenger_.ShowMessage(messages::LinksCleared(*cleared));
+  if (cleared.ok() && cleared->count > 0) {
+    messenger_.ShowMessage(messages::LinksCleared(cleared->count, cleared->frames));
   }
   if (workspace_.project().tree().empty()) {
     clear_preview_();

@@ -287,9 +287,10 @@ TEST_F(FrameTreeEditorTest, DeletingATargetClearsItsLinksAndCountsThem) {
   SetAction("D", "диалог", 1);  // B
   SetAction("D", "ответ3", 7);  // no frame: drawn from the random list
   Select("C");
-  const gamedata::Result<int> cleared = editor->DeleteSelected();
+  const gamedata::Result<ClearedLinks> cleared = editor->DeleteSelected();
   ASSERT_TRUE(cleared.ok());
-  EXPECT_EQ(*cleared, 2);
+  EXPECT_EQ(cleared->count, 2);
+  EXPECT_EQ(cleared->frames, std::vector<std::string>{"A"});
   EXPECT_EQ(Lines(), (std::vector<std::string>{"A", "B", "D"}));
   EXPECT_EQ(Selected(), "D");
   EXPECT_EQ(Action("A", "ответ1"), -1);
@@ -297,7 +298,8 @@ TEST_F(FrameTreeEditorTest, DeletingATargetClearsItsLinksAndCountsThem) {
   EXPECT_EQ(Action("B", "ответ1"), 2);
   EXPECT_EQ(Action("D", "диалог"), 1);
   EXPECT_EQ(Action("D", "ответ3"), 7);
-  EXPECT_NE(messages::LinksCleared(2).find("2"), std::string::npos);
+  const std::string told = messages::LinksCleared(3, {"A", "Б"});
+  EXPECT_NE(told.find("3 (в кадрах «A», «Б»)"), std::string::npos) << told;
 }
 
 TEST_F(FrameTreeEditorTest, ObjectActionsFollowTheirFrames) {
@@ -316,9 +318,10 @@ TEST_F(FrameTreeEditorTest, ObjectActionsFollowTheirFrames) {
             "[0]\r\nактив=1\r\nдействие=0\r\n[1]\r\nактив=1\r\nдействие=-1\r\n");
 
   Select("A");
-  const gamedata::Result<int> cleared = editor->DeleteSelected();
+  const gamedata::Result<ClearedLinks> cleared = editor->DeleteSelected();
   ASSERT_TRUE(cleared.ok());
-  EXPECT_EQ(*cleared, 1);  // C's picture led to A
+  EXPECT_EQ(cleared->count, 1);  // C's picture led to A
+  EXPECT_EQ(cleared->frames, std::vector<std::string>{"C"});
   EXPECT_EQ(gamedata::IniReadInt(Frame("C") / "Графические_объекты.ini", "0", "действие", 5), -1);
 }
 
