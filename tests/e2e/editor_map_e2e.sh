@@ -17,8 +17,8 @@ frame_window=$(editor_wait_window "^Пролог$")
 xdotool windowmove --sync "$frame_window" 460 420
 editor_focus "$main"
 
-# "Проект" is menu 4; the map is its fourth item.
-editor_menu 4 4
+# "Проект" is menu 4; the map is its fifth item.
+editor_menu 4 5
 map=$(editor_wait_window "^Карта сюжета$")
 xdotool windowmove --sync "$map" 200 0
 sleep 0.5
