@@ -50,11 +50,6 @@ struct BuildPlan {
   std::vector<PlannedFile> files;
 };
 
-bool IsInside(const fs::path& path, const fs::path& folder) {
-  const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-  return end == folder.end();
-}
-
 Status PlanGameFiles(const BuildSource& source, BuildPlan* plan) {
   gamedata::Result<GameFiles> listed = ListGameFiles(source.game_folder);
   if (!listed) {

@@ -1,6 +1,8 @@
 #include "editor/build/game_files.h"
 #include "editor/build/build_messages.h"
 
+#include <algorithm>
+
 #include "editor/io/file_helpers.h"
 #include "gamedata/cp1251.h"
 #include "gamedata/game_folder.h"
@@ -42,6 +44,11 @@ gamedata::Result<GameFiles> ListGameFiles(const fs::path& game_folder) {
         FileProblem(build_messages::kCannotReadGameFolder, game_folder, error));
   }
   return listed;
+}
+
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return end == folder.end();
 }
 
 }  // namespace editor

@@ -26,4 +26,8 @@ struct GameFiles {
 // not the player (each build brings its own).
 gamedata::Result<GameFiles> ListGameFiles(const std::filesystem::path& game_folder);
 
+// Whether `path` is `folder` or lies under it, compared part by part (both
+// already made canonical by the caller).
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 }  // namespace editor

@@ -84,11 +84,6 @@ gamedata::Result<std::vector<ZipEntry>> ReadRuntime(const fs::path& runtime) {
   return files;
 }
 
-bool IsInside(const fs::path& path, const fs::path& folder) {
-  const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-  return end == folder.end();
-}
-
 // An empty or missing folder, or one that an earlier web build wrote.
 Status CheckTarget(const fs::path& target, const fs::path& game_folder) {
   std::error_code error;
