@@ -1,7 +1,5 @@
 #include "gamedata/audio_output.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "gamedata/file_io.h"
+#include "mixer_library.h"
 
 namespace gamedata {
 namespace {
@@ -25,9 +24,14 @@ namespace fs = std::filesystem;
 using ChunkPtr = std::shared_ptr<Mix_Chunk>;
 
 struct MusicDeleter {
-  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+  decltype(&::Mix_FreeMusic) free = nullptr;
+  void operator()(Mix_Music* music) const { free(music); }
 };
 using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
+
+MusicPtr LoadMusic(const MixerLibrary& mix, SDL_RWops* source) {
+  return MusicPtr(mix.LoadMUS_RW(source, 1), MusicDeleter{mix.FreeMusic});
+}
 
 constexpr int kFrequency = 44100;
 constexpr int kChannelsOut = 2;
@@ -44,7 +48,7 @@ constexpr std::uint64_t kUnknownLengthByteLimit = 1024 * 1024;
 constexpr std::size_t kKeptBytesLimit = 64 * 1024 * 1024;
 
 // A file for the mixer, opened without ever waiting on a FIFO or device.
-SDL_RWops* OpenForMixer(const fs::path& file, std::uint64_t byte_limit) {
+SDL_RWops* OpenForMixer(const MixerLibrary& mix, const fs::path& file, std::uint64_t byte_limit) {
   const int fd = OpenRegularFile(file, byte_limit);
   if (fd < 0) {
     return nullptr;
@@ -54,29 +58,29 @@ SDL_RWops* OpenForMixer(const fs::path& file, std::uint64_t byte_limit) {
     ::close(fd);
     return nullptr;
   }
-  SDL_RWops* const rw = SDL_RWFromFP(stream, SDL_TRUE);
+  SDL_RWops* const rw = mix.RWFromFP(stream, SDL_TRUE);
   if (rw == nullptr) {
     std::fclose(stream);
   }
   return rw;
 }
 
-ChunkPtr DecodeWhole(const fs::path& file) {
+ChunkPtr DecodeWhole(const MixerLibrary& mix, const fs::path& file) {
   const auto stamp = StampOf(file);
   if (!stamp || stamp->size <= 0 ||
       static_cast<std::uint64_t>(stamp->size) > kDecodedFileByteLimit) {
     return nullptr;
   }
   {
-    const MusicPtr probe(Mix_LoadMUS_RW(OpenForMixer(file, kDecodedFileByteLimit), 1));
-    const double seconds = probe ? Mix_MusicDuration(probe.get()) : -1.0;
+    const MusicPtr probe = LoadMusic(mix, OpenForMixer(mix, file, kDecodedFileByteLimit));
+    const double seconds = probe ? mix.MusicDuration(probe.get()) : -1.0;
     if (seconds > kDecodedSecondsLimit ||
         (seconds < 0 && static_cast<std::uint64_t>(stamp->size) > kUnknownLengthByteLimit)) {
       return nullptr;
     }
   }
-  Mix_Chunk* const chunk = Mix_LoadWAV_RW(OpenForMixer(file, kDecodedFileByteLimit), 1);
-  return chunk == nullptr ? nullptr : ChunkPtr(chunk, Mix_FreeChunk);
+  Mix_Chunk* const chunk = mix.LoadWAV_RW(OpenForMixer(mix, file, kDecodedFileByteLimit), 1);
+  return chunk == nullptr ? nullptr : ChunkPtr(chunk, mix.FreeChunk);
 }
 
 // What a slot holds: the mixer's one streamed music, a channel, or a sound
@@ -104,18 +108,21 @@ struct KeptSound {
 
 }  // namespace
 
-// Looped music is streamed from its file, so that starting a long piece costs
-// no decoding. The mixer streams one piece at a time: looped music that starts
-// while another streams, and every sound, is decoded whole and played on a
-// mixer channel of its own. That decoding, and the start of a stream (which
-// sets its decoder up afresh), happen on a worker thread, so the caller never
-// waits for them; interface sounds stay decoded once they are. A channel's
-// decoded sound is released when the channel is next used, never while the
-// mixer may read it.
+// The device is opened on the worker thread, before its first job: until
+// then Play only queues. Looped music is streamed from its file, so that starting a long piece
+// costs no decoding. The mixer streams one piece at a time: looped music that starts while another
+// streams, and every sound, is decoded whole and played on a mixer channel of its own. That
+// decoding, and the start of a stream (which sets its decoder up afresh), happen on a worker
+// thread, so the caller never waits for them; interface sounds stay decoded once they are. A
+// channel's decoded sound is released when the channel is next used, never while the mixer may read
+// it.
 struct AudioOutput::Device {
+  enum class State { kOpening, kOpen, kUnavailable };
+
   std::mutex mutex;
-  std::condition_variable changed;  // a job came or a decoding ended
-  bool open = false;
+  std::condition_variable changed;  // a job came, a decoding ended or the device opened
+  State state = State::kOpening;
+  const MixerLibrary* mix = nullptr;  // set before the state leaves kOpening
   bool stopping = false;
   MusicPtr music;
   // What `music` was opened from: restarting the same unchanged file rewinds
@@ -140,17 +147,42 @@ struct AudioOutput::Device {
     if (worker.joinable()) {
       worker.join();
     }
-    if (open) {
-      Mix_HaltMusic();
+    if (state == State::kOpen) {
+      mix->HaltMusic();
       music.reset();
-      Mix_HaltChannel(-1);
+      mix->HaltChannel(-1);
       chunks.clear();
       kept.clear();
-      Mix_CloseAudio();
-      Mix_Quit();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      mix->CloseAudio();
+      mix->Quit();
+      mix->QuitSubSystem(SDL_INIT_AUDIO);
     }
   }
+
+  // Called by the worker alone, before anything else uses `mix`.
+  bool OpenDevice() {
+    const MixerLibrary* const library = OpenMixerLibrary();
+    if (library == nullptr) {
+      return false;
+    }
+    // SDL would turn SIGINT and SIGTERM into events that nobody reads here,
+    // and the program could no longer be stopped the usual way.
+    library->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (library->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      return false;
+    }
+    library->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (library->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannelsOut, kBufferSamples) != 0) {
+      library->Quit();
+      library->QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    mix = library;
+    chunks.resize(static_cast<std::size_t>(mix->AllocateChannels(kInitialMixChannels)));
+    return true;
+  }
+
+  bool open() const { return state == State::kOpen; }
 
   // Opens `file` as the streamed music unless it is open already.
   bool OpenMusic(const fs::path& file) {
@@ -161,7 +193,7 @@ struct AudioOutput::Device {
     if (music && file == music_file && *stamp == music_stamp) {
       return true;
     }
-    MusicPtr opened(Mix_LoadMUS_RW(OpenForMixer(file, kStreamedFileByteLimit), 1));
+    MusicPtr opened = LoadMusic(*mix, OpenForMixer(*mix, file, kStreamedFileByteLimit));
     if (!opened) {
       return false;
     }
@@ -173,13 +205,13 @@ struct AudioOutput::Device {
 
   int FreeChannel() {
     for (std::size_t channel = 0; channel < chunks.size(); ++channel) {
-      if (Mix_Playing(static_cast<int>(channel)) == 0) {
+      if (mix->Playing(static_cast<int>(channel)) == 0) {
         return static_cast<int>(channel);
       }
     }
     const int added = static_cast<int>(chunks.size());
     chunks.resize(std::max<std::size_t>(kInitialMixChannels, chunks.size() * 2));
-    Mix_AllocateChannels(static_cast<int>(chunks.size()));
+    mix->AllocateChannels(static_cast<int>(chunks.size()));
     return added;
   }
 
@@ -193,7 +225,7 @@ struct AudioOutput::Device {
     }
     auto& held = chunks[static_cast<std::size_t>(channel)];
     held = std::move(chunk);
-    if (Mix_PlayChannel(channel, held.get(), loop ? -1 : 0) == channel) {
+    if (mix->PlayChannelTimed(channel, held.get(), loop ? -1 : 0, -1) == channel) {
       slot_stream[slot] = SlotStream{SlotStream::Kind::kChannel, channel, 0};
     }
   }
@@ -223,7 +255,7 @@ struct AudioOutput::Device {
   }
 
   // The streamed music plays, or will once its pending start is done.
-  bool MusicTaken() const { return Mix_PlayingMusic() != 0 || pending_stream != 0; }
+  bool MusicTaken() const { return pending_stream != 0 || (open() && mix->PlayingMusic() != 0); }
 
   // The slot lets go of its stream; a pending start is called off.
   void Forget(std::map<int, SlotStream>::iterator it) {
@@ -247,11 +279,11 @@ struct AudioOutput::Device {
       return;  // stopped or replaced before it started
     }
     lock.unlock();
-    const bool started = OpenMusic(job.file) && Mix_PlayMusic(music.get(), -1) == 0;
+    const bool started = OpenMusic(job.file) && mix->PlayMusic(music.get(), -1) == 0;
     lock.lock();
     if (!PendingFor(job)) {
       if (started && pending_stream == 0 && !StreamedSlot()) {
-        Mix_HaltMusic();
+        mix->HaltMusic();
       }
       return;
     }
@@ -293,7 +325,17 @@ struct AudioOutput::Device {
   }
 
   void Work() {
+    const bool opened = OpenDevice();
     std::unique_lock<std::mutex> lock(mutex);
+    state = opened ? State::kOpen : State::kUnavailable;
+    changed.notify_all();
+    if (!opened) {
+      // What waited for the device will never sound.
+      jobs.clear();
+      slot_stream.clear();
+      pending_stream = 0;
+      return;
+    }
     for (;;) {
       changed.wait(lock, [this] { return stopping || !jobs.empty(); });
       if (stopping) {
@@ -311,7 +353,7 @@ struct AudioOutput::Device {
       ChunkPtr chunk;
       try {
         stamp = StampOf(job.file);
-        chunk = DecodeWhole(job.file);
+        chunk = DecodeWhole(*mix, job.file);
       } catch (const std::exception&) {
         chunk = nullptr;  // out of memory, say: the sound does not play
       }
@@ -323,27 +365,16 @@ struct AudioOutput::Device {
 };
 
 AudioOutput::AudioOutput() : device_(std::make_unique<Device>()) {
-  // SDL would turn SIGINT and SIGTERM into events that nobody reads here, and
-  // the program could no longer be stopped the usual way.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    return;
-  }
-  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannelsOut, kBufferSamples) != 0) {
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  device_->open = true;
-  device_->chunks.resize(static_cast<std::size_t>(Mix_AllocateChannels(kInitialMixChannels)));
   device_->worker = std::thread([device = device_.get()] { device->Work(); });
 }
 
 AudioOutput::~AudioOutput() = default;
 
 bool AudioOutput::available() const {
-  return device_->open;
+  Device& d = *device_;
+  std::unique_lock<std::mutex> lock(d.mutex);
+  d.changed.wait(lock, [&] { return d.state != Device::State::kOpening; });
+  return d.open();
 }
 
 void AudioOutput::Play(int slot, const std::filesystem::path& file, bool loop) {
@@ -352,7 +383,7 @@ void AudioOutput::Play(int slot, const std::filesystem::path& file, bool loop) {
   if (const auto held = d.slot_stream.find(slot); held != d.slot_stream.end()) {
     d.Forget(held);
   }
-  if (!d.open || file.empty()) {
+  if (d.state == Device::State::kUnavailable || file.empty()) {
     return;
   }
   if (loop && !d.MusicTaken()) {
@@ -380,9 +411,9 @@ void AudioOutput::Stop(int slot) {
     return;
   }
   if (it->second.kind == SlotStream::Kind::kStreamed) {
-    Mix_HaltMusic();
+    d.mix->HaltMusic();
   } else if (it->second.kind == SlotStream::Kind::kChannel) {
-    Mix_HaltChannel(it->second.channel);
+    d.mix->HaltChannel(it->second.channel);
   }
   d.Forget(it);
 }
@@ -390,7 +421,7 @@ void AudioOutput::Stop(int slot) {
 void AudioOutput::KeepDecoded(const std::filesystem::path& file) {
   Device& d = *device_;
   const std::lock_guard<std::mutex> lock(d.mutex);
-  if (!d.open || d.kept.count(file) != 0) {
+  if (d.state == Device::State::kUnavailable || d.kept.count(file) != 0) {
     return;
   }
   d.kept.emplace(file, KeptSound{});
@@ -409,8 +440,8 @@ bool AudioOutput::IsPlaying(int slot) const {
   if (it == d.slot_stream.end()) {
     return false;
   }
-  return it->second.kind == SlotStream::Kind::kStreamed ? Mix_PlayingMusic() != 0
-                                                        : Mix_Playing(it->second.channel) != 0;
+  return it->second.kind == SlotStream::Kind::kStreamed ? d.mix->PlayingMusic() != 0
+                                                        : d.mix->Playing(it->second.channel) != 0;
 }
 
 }  // namespace gamedata

@@ -11,7 +11,7 @@
 namespace player {
 
 PicturePrefetch::PicturePrefetch(gamedata::GameFolder folder, std::size_t byte_budget)
-    : folder_(std::move(folder)), byte_budget_(byte_budget), worker_([this] { Work(); }) {}
+    : folder_(std::move(folder)), byte_budget_(byte_budget) {}
 
 PicturePrefetch::~PicturePrefetch() {
   {
@@ -19,7 +19,17 @@ PicturePrefetch::~PicturePrefetch() {
     stopping_ = true;
   }
   changed_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) {
+    worker_.join();
+  }
+}
+
+// Started with the first request rather than with the program: a thread
+// started while the sound library is being loaded waits for the loader.
+void PicturePrefetch::StartWorker() {
+  if (!worker_.joinable()) {
+    worker_ = std::thread([this] { Work(); });
+  }
 }
 
 PicturePrefetch::Key PicturePrefetch::KeyOf(const PictureJob& job) {
@@ -27,6 +37,7 @@ PicturePrefetch::Key PicturePrefetch::KeyOf(const PictureJob& job) {
 }
 
 void PicturePrefetch::Prefetch(std::vector<std::string> frame_lines) {
+  StartWorker();
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     lines_ = std::move(frame_lines);
@@ -37,6 +48,7 @@ void PicturePrefetch::Prefetch(std::vector<std::string> frame_lines) {
 
 std::vector<QImage> PicturePrefetch::Pictures(const std::vector<PictureJob>& jobs,
                                               const std::function<void()>& meanwhile) {
+  StartWorker();
   std::vector<QImage> results(jobs.size());
   std::vector<std::optional<Held>> taken(jobs.size());
   std::unique_lock<std::mutex> lock(mutex_);

@@ -64,6 +64,7 @@ class PicturePrefetch : public PictureSource {
   };
 
   static Key KeyOf(const PictureJob& job);
+  void StartWorker();
   void Work();
   // One request: what its frames show, then each picture not held yet.
   void Serve(std::unique_lock<std::mutex>& lock, std::uint64_t request,

@@ -214,16 +214,40 @@ TEST_F(AudioOutputTest, LeavesTheStopSignalsToTheProgram) {
   }
 }
 
-// Started with a sound driver that does not exist: every call is silent.
+// The device opens on the worker: what is asked for before it is open waits
+// for it and then plays.
+TEST(AudioOutputOpening, WhatIsAskedForBeforeTheDeviceOpensStillPlays) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  if (driver == nullptr || std::string(driver) != "dummy") {
+    GTEST_SKIP() << "runs on the dummy sound driver";
+  }
+  TempFolder folder;
+  folder.WriteBytes("long.wav", WavBytes(44100));
+  AudioOutput audio;
+  audio.KeepDecoded(folder / "long.wav");
+  audio.Play(0, folder / "long.wav", true);
+  audio.Play(1, folder / "long.wav", false);
+  EXPECT_TRUE(audio.IsPlaying(0));
+  EXPECT_TRUE(audio.IsPlaying(1));
+  EXPECT_TRUE(audio.available());
+}
+
+// Started with a sound driver that does not exist: every call is silent, and
+// what was asked for while the device was still opening never waits for it.
 TEST(AudioOutputWithoutDevice, EveryCallDoesNothing) {
   const char* driver = std::getenv("SDL_AUDIODRIVER");
   if (driver == nullptr || std::string(driver) != "no-such-driver") {
     GTEST_SKIP() << "runs without a sound device";
   }
-  AudioOutput audio;
-  EXPECT_FALSE(audio.available());
   TempFolder folder;
   folder.WriteBytes("a.wav", WavBytes(100));
+  AudioOutput audio;
+  audio.KeepDecoded(folder / "a.wav");
+  audio.Play(0, folder / "a.wav", true);
+  audio.Play(1, folder / "a.wav", false);
+  EXPECT_FALSE(audio.IsPlaying(0));
+  EXPECT_FALSE(audio.IsPlaying(1));
+  EXPECT_FALSE(audio.available());
   audio.Play(0, folder / "a.wav", true);
   EXPECT_FALSE(audio.IsPlaying(0));
   audio.Stop(0);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace gamedata {
 
@@ -19,13 +20,16 @@ class AudioSink {
   virtual void KeepDecoded(const std::filesystem::path& file) { (void)file; }
 };
 
-// `AudioOutput`: the sound device through SDL2_mixer. MP3, WAV and OGG are
+// `AudioOutput`: the sound device through SDL2_mixer, which it opens at run
+// time on its worker thread, so that the program starts without waiting for
+// the mixer's libraries. MP3, WAV and OGG are
 // recognised from the content, whatever the file is called. A missing,
 // zero-length, special (FIFO, device) or unplayable file leaves the slot empty
 // and plays nothing, and so does one past the limits that keep a hostile file
 // harmless. Sounds that are not streamed are decoded on a worker thread, so
 // Play returns at once; KeepDecoded sounds play from memory. If the device
-// cannot be opened every later call does nothing. One per program.
+// cannot be opened every later call does nothing; until it is open, sounds
+// wait for it. One per program.
 class AudioOutput final : public AudioSink {
  public:
   AudioOutput();
@@ -33,6 +37,7 @@ class AudioOutput final : public AudioSink {
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
 
+  // Whether the device opened; waits for the outcome.
   bool available() const;
   void Play(int slot, const std::filesystem::path& file, bool loop) override;
   void Stop(int slot) override;
@@ -45,5 +50,9 @@ class AudioOutput final : public AudioSink {
   struct Device;
   std::unique_ptr<Device> device_;
 };
+
+// The file of the sound library that AudioOutput opens at run time, for
+// whoever ships it beside the program; nothing when it cannot be opened.
+std::optional<std::filesystem::path> SoundLibraryFile();
 
 }  // namespace gamedata

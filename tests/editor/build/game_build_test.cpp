@@ -261,9 +261,14 @@ TEST(BuiltPlayer, ItsLibrariesResolveInsideTheGame) {
   InstallationFixture fixture;
   fixture.AddProject("Сказка", {"Пролог"});
   testing_support::TempFolder out;
-  BuildSource source{fixture.folder / "Игры/Сказка", "Сказка", RAZVILKA_PLAYER,
+  BuildSource source{fixture.folder / "Игры/Сказка",
+                     "Сказка",
+                     RAZVILKA_PLAYER,
                      QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString(),
-                     fixture.folder / "Игры"};
+                     fixture.folder / "Игры",
+                     PlayerOpenedLibraries()};
+  // The player opens the sound library itself: it comes with the game too.
+  ASSERT_EQ(source.opened_libraries.size(), 1u);
   const fs::path target = out / "Сказка";
   std::atomic<bool> cancel{false};
   ASSERT_TRUE(BuildGameFolder(
@@ -292,6 +297,18 @@ TEST(BuiltPlayer, ItsLibrariesResolveInsideTheGame) {
     ++inside;
   }
   EXPECT_GT(inside, 10);
+  // The sound library and all it links lie in "lib" too, where the player's
+  // old-style search path, which holds for libraries it opens, finds them.
+  const fs::path sound = target / "lib" / source.opened_libraries.front().filename();
+  ASSERT_TRUE(fs::is_regular_file(sound));
+  const gamedata::Result<std::vector<LinkedLibrary>> sound_linked = ListLinkedLibraries(sound);
+  ASSERT_TRUE(sound_linked.ok()) << sound_linked.message();
+  EXPECT_GT(sound_linked->size(), 10u);
+  for (const LinkedLibrary& library : *sound_linked) {
+    if (!std::regex_match(library.soname, outside_allowed)) {
+      EXPECT_TRUE(fs::is_regular_file(target / "lib" / library.soname)) << library.soname;
+    }
+  }
 
   // The player and every library that had a search path of its own look
   // beside themselves.
