@@ -1,9 +1,12 @@
 // The yardstick of the player's start-up: a bare Qt program that shows one
-// label in an 800 x 600 window and ends as soon as that has been painted.
+// label in an 800 x 600 window and ends as soon as that has been painted,
+// saying so on its standard output.
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -11,11 +14,17 @@ namespace {
 class QuitAfterPaint : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      std::puts("painted");
+      std::fflush(stdout);
       QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
     return QObject::eventFilter(watched, event);
   }
+
+ private:
+  bool painted_ = false;
 };
 
 }  // namespace

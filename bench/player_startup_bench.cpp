@@ -1,9 +1,12 @@
 // The player's start-up: the real program started on the demo game until its
-// menu is first painted and it ends, beside a bare Qt program that shows one
-// label the same way (bare_label_window), both on the offscreen platform.
-// Each start is a process of its own, timed from fork to exit; its peak
-// memory is the kernel's maximum resident size of that child. The counters
-// give both medians and their ratios.
+// menu is first painted, beside a bare Qt program that shows one label the
+// same way (bare_label_window). Both run on the offscreen platform with one
+// 800 x 600 screen, so that the player's full-screen menu and the bare window
+// cover the same pixels. Each start is a process of its own, timed from fork
+// to the line it prints once its first window is painted; its peak memory is
+// the kernel's maximum resident size of that child, which ends right after.
+// The time to exit is shown beside, since a program's teardown (the sound
+// device drains its buffers) is no part of its start-up.
 // Goal: the player at most 1.3 times the bare window in time and in memory.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,16 +24,30 @@
 namespace {
 
 struct Run {
-  double seconds = 0;
+  double seconds = 0;  // to the first paint
+  double exit_seconds = 0;
   double peak_megabytes = 0;
 };
 
-// Starts `program` with `arguments` and waits for it to end.
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Starts `program` with `arguments`, notes when it reports its first paint on
+// its standard output, and waits for it to end.
 Run StartAndWait(const std::vector<std::string>& command) {
+  int painted[2];
+  if (::pipe(painted) != 0) {
+    std::perror("pipe");
+    std::exit(1);
+  }
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = ::fork();
   if (child == 0) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::dup2(painted[1], STDOUT_FILENO);
+    ::close(painted[0]);
+    ::close(painted[1]);
+    ::setenv("QT_QPA_PLATFORM", "offscreen:configfile=" RAZVILKA_OFFSCREEN_SCREEN, 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ::setenv("RAZVILKA_QUIT_AFTER_FIRST_PAINT", "1", 1);
     std::vector<char*> argv;
@@ -41,11 +58,17 @@ Run StartAndWait(const std::vector<std::string>& command) {
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
+  ::close(painted[1]);
+  Run run;
+  char byte = 0;
+  while (::read(painted[0], &byte, 1) == 1 && byte != '\n') {
+  }
+  run.seconds = SecondsSince(start);
+  ::close(painted[0]);
   int status = 0;
   rusage usage{};
   ::wait4(child, &status, 0, &usage);
-  Run run;
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.exit_seconds = SecondsSince(start);
   run.peak_megabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "%s did not end cleanly (status %d)\n", command[0].c_str(), status);
@@ -70,14 +93,17 @@ const std::vector<std::string>& BareWindow() {
 
 void Measure(benchmark::State& state, const std::vector<std::string>& command) {
   std::vector<double> seconds;
+  std::vector<double> exit_seconds;
   std::vector<double> megabytes;
   for (auto _ : state) {
     const Run run = StartAndWait(command);
     state.SetIterationTime(run.seconds);
     seconds.push_back(run.seconds);
+    exit_seconds.push_back(run.exit_seconds);
     megabytes.push_back(run.peak_megabytes);
   }
   state.counters["median_ms"] = Median(seconds) * 1000;
+  state.counters["to_exit_ms"] = Median(exit_seconds) * 1000;
   state.counters["peak_MB"] = Median(megabytes);
 }
 

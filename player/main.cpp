@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <memory>
@@ -30,18 +32,27 @@ int StartUpFailed(std::string_view reason) {
 }
 
 // For the start-up benchmark: with RAZVILKA_QUIT_AFTER_FIRST_PAINT set, the
-// program ends as soon as its first window has been painted.
+// program says "painted" on its standard output as soon as a window on the
+// screen has been painted, and ends.
 class QuitAfterFirstPaint : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !quitting_) {
+    if (event->type() == QEvent::Paint && !quitting_ && OnScreen(watched)) {
       quitting_ = true;
+      std::puts("painted");
+      std::fflush(stdout);
       QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  static bool OnScreen(QObject* object) {
+    const auto* widget = qobject_cast<QWidget*>(object);
+    const QWindow* window = widget != nullptr ? widget->window()->windowHandle() : nullptr;
+    return window != nullptr && window->isExposed();
+  }
+
   bool quitting_ = false;
 };
 

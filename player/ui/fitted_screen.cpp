@@ -1,5 +1,6 @@
 #include "player/ui/fitted_screen.h"
 
+#include <QApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 
@@ -27,20 +28,23 @@ FittedScreen::FittedScreen(QWidget* parent) : QGraphicsView(parent) {
   setOptimizationFlags(QGraphicsView::DontSavePainterState);
   setMouseTracking(true);
 
-  auto content = std::make_unique<QWidget>();
-  content->setObjectName(QStringLiteral("GameScreen"));
-  content->setFixedSize(kGameScreen.size());
-  content->setAutoFillBackground(false);  // its children cover it whole
-  content_ = content.get();
-  proxy_ = scene->addWidget(content.release());
+  content_ = new QWidget(viewport());
+  content_->setObjectName(QStringLiteral("GameScreen"));
+  content_->setFixedSize(kGameScreen.size());
+  content_->setAutoFillBackground(false);  // its children cover it whole
+  proxy_ = scene->addWidget(nullptr);
   proxy_->setPos(0, 0);
   Fit();
 }
 
 FittedScreen::~FittedScreen() = default;
 
+bool FittedScreen::in_scene() const {
+  return proxy_->widget() != nullptr;
+}
+
 QPoint FittedScreen::MapFromGameScreen(const QPoint& point) const {
-  return mapFromScene(QPointF(point));
+  return in_scene() ? mapFromScene(QPointF(point)) : content_->mapTo(viewport(), point);
 }
 
 void FittedScreen::drawBackground(QPainter* painter, const QRectF& rect) {
@@ -50,6 +54,11 @@ void FittedScreen::drawBackground(QPainter* painter, const QRectF& rect) {
   }
 }
 
+void FittedScreen::showEvent(QShowEvent* event) {
+  QGraphicsView::showEvent(event);
+  Fit();
+}
+
 void FittedScreen::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
   Fit();
@@ -57,10 +66,39 @@ void FittedScreen::resizeEvent(QResizeEvent* event) {
 
 void FittedScreen::Fit() {
   const QSize view = viewport()->size();
-  const double scale = std::min(view.width() / double(kGameScreen.width()),
-                                view.height() / double(kGameScreen.height()));
-  setTransform(QTransform::fromScale(scale > 0 ? scale : 1.0, scale > 0 ? scale : 1.0));
+  const double fitting = std::min(view.width() / double(kGameScreen.width()),
+                                  view.height() / double(kGameScreen.height()));
+  const double scale = fitting > 0 ? fitting : 1.0;
+  PutInScene(scale != 1.0);
+  setTransform(QTransform::fromScale(scale, scale));
   centerOn(QRectF(kGameScreen).center());
+  if (!in_scene()) {
+    content_->move((view.width() - kGameScreen.width()) / 2,
+                   (view.height() - kGameScreen.height()) / 2);
+  }
+}
+
+void FittedScreen::PutInScene(bool scaled) {
+  // A hidden view has no size of its own yet: it decides when it shows
+  // (its resize events come before it counts as visible).
+  if (scaled == in_scene() || !isVisible()) {
+    return;
+  }
+  const bool had_focus = content_->isAncestorOf(QApplication::focusWidget());
+  if (scaled) {
+    content_->setParent(nullptr);  // a widget enters a scene as a window
+    content_->move(0, 0);          // the proxy takes the widget's place
+    proxy_->setWidget(content_);
+    content_->show();  // a change of parent hid it
+  } else {
+    proxy_->setWidget(nullptr);  // hands the widget back without deleting it
+    content_->setAttribute(Qt::WA_DontShowOnScreen, false);
+    content_->setParent(viewport());
+    content_->show();
+  }
+  if (had_focus) {
+    setFocus();
+  }
 }
 
 }  // namespace player

@@ -10,20 +10,14 @@
 namespace player {
 
 PlayerApplication::PlayerApplication(Config config, gamedata::AudioSink& audio)
-    : messages_(config.messages) {
+    : messages_(config.messages), debug_mode_(config.debug_mode) {
   MessageSink& messages = *this;
   session_ = std::make_unique<GameSession>(config.folder, audio, messages, config.options);
-  // The frame window comes first: its set-up tells about a missing frame
-  // list before the menu appears.
+  // The session starts first: it tells about a missing frame list before
+  // the menu appears.
   session_->StartUp();
   prefetch_ = std::make_unique<PicturePrefetch>(session_->folder());
   const gamedata::GameSettings& settings = session_->settings();
-  player_ = std::make_unique<PlayerWindow>(settings, config.debug_mode, colours_);
-  player_->SetPictureSource(*prefetch_);
-  if (config.debug_mode) {
-    player_->SetFrameList(session_->frames().lines());
-  }
-  player_->SetPointsText(stage::ToQString(session_->points_text()));
   menu_ =
       std::make_unique<GameMenuWindow>(MenuPictures::Find(session_->folder()), settings, colours_);
   menu_->SetPointsText(stage::ToQString(session_->points_text()));
@@ -49,10 +43,31 @@ PlayerApplication::PlayerApplication(Config config, gamedata::AudioSink& audio)
   connect(menu_.get(), &GameMenuWindow::escapePressed, this,
           [this, &s] { Run(m::kContinueCommand, [&] { s.MenuEscape(); }); });
   connect(menu_.get(), &GameMenuWindow::activated, this, [this, &s] {
-    if (s.MenuActivated()) {
+    if (s.MenuActivated() && player_) {
       player_->hide();
     }
   });
+  connect(menu_.get(), &GameMenuWindow::fullScreenToggled, this,
+          &PlayerApplication::ToggleFullScreen);
+}
+
+PlayerApplication::~PlayerApplication() = default;
+
+PlayerWindow& PlayerApplication::player_window() {
+  if (player_) {
+    return *player_;
+  }
+  // Made when the first frame is shown: the menu comes up without waiting
+  // for the frame window's widgets.
+  player_ = std::make_unique<PlayerWindow>(session_->settings(), debug_mode_, colours_);
+  player_->SetPictureSource(*prefetch_);
+  if (debug_mode_) {
+    player_->SetFrameList(session_->frames().lines());
+  }
+  player_->SetPointsText(stage::ToQString(session_->points_text()));
+  player_->SetFullScreen(full_screen_);
+  namespace m = messages;
+  GameSession& s = *session_;
   connect(player_.get(), &PlayerWindow::answerClicked, this,
           [this, &s](int answer) { Run(m::kTransitionCommand, [&] { s.ClickAnswer(answer); }); });
   connect(player_.get(), &PlayerWindow::dialogClicked, this,
@@ -69,11 +84,8 @@ PlayerApplication::PlayerApplication(Config config, gamedata::AudioSink& audio)
           [this, &s](int index) { Run(m::kTransitionCommand, [&] { s.SelectFrame(index); }); });
   connect(player_.get(), &PlayerWindow::fullScreenToggled, this,
           &PlayerApplication::ToggleFullScreen);
-  connect(menu_.get(), &GameMenuWindow::fullScreenToggled, this,
-          &PlayerApplication::ToggleFullScreen);
+  return *player_;
 }
-
-PlayerApplication::~PlayerApplication() = default;
 
 void PlayerApplication::Start() {
   menu_->show();
@@ -82,7 +94,9 @@ void PlayerApplication::Start() {
 
 void PlayerApplication::ToggleFullScreen() {
   full_screen_ = !full_screen_;
-  player_->SetFullScreen(full_screen_);
+  if (player_) {
+    player_->SetFullScreen(full_screen_);
+  }
   menu_->SetFullScreen(full_screen_);
 }
 
@@ -107,7 +121,9 @@ void PlayerApplication::Fail(std::string_view command, std::string_view reason) 
     Sync();
   } catch (...) {
     // Even the menu could not be brought back in full: show it as it is.
-    player_->hide();
+    if (player_) {
+      player_->hide();
+    }
     menu_->show();
   }
 }
@@ -116,13 +132,15 @@ void PlayerApplication::Sync() {
   const GameSession& s = *session_;
   if (s.exited()) {
     menu_->close();
-    player_->hide();
+    if (player_) {
+      player_->hide();
+    }
     emit finished();
     return;
   }
   if (s.presentation_count() != shown_presentation_) {
     shown_presentation_ = s.presentation_count();
-    player_->ShowFrame(s.view());
+    player_window().ShowFrame(s.view());
     // While the player reads, the frames one click away are decoded.
     std::vector<std::string> reachable;
     for (const int frame : s.ReachableFrames()) {
@@ -131,20 +149,23 @@ void PlayerApplication::Sync() {
     prefetch_->Prefetch(std::move(reachable));
   }
   const QString points = stage::ToQString(s.points_text());
-  player_->SetPointsText(points);
+  if (player_) {
+    player_->SetPointsText(points);
+  }
   menu_->SetPointsText(points);
   menu_->SetContinueVisible(s.continue_visible());
   // Only a change of screen shows, raises and hides windows.
-  QWidget& shown = s.screen() == Screen::kFrame ? static_cast<QWidget&>(*player_)
-                                                : static_cast<QWidget&>(*menu_);
-  QWidget& hidden = s.screen() == Screen::kFrame ? static_cast<QWidget&>(*menu_)
-                                                 : static_cast<QWidget&>(*player_);
-  if (!shown.isVisible()) {
-    shown.show();
-    shown.raise();
-    shown.activateWindow();
+  const bool frame = s.screen() == Screen::kFrame;
+  QWidget* const shown = frame ? static_cast<QWidget*>(&player_window()) : menu_.get();
+  QWidget* const hidden = frame ? static_cast<QWidget*>(menu_.get()) : player_.get();
+  if (!shown->isVisible()) {
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
   }
-  hidden.hide();
+  if (hidden != nullptr) {
+    hidden->hide();
+  }
 }
 
 }  // namespace player

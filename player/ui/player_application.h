@@ -41,7 +41,8 @@ class PlayerApplication : public QObject, private MessageSink {
   void ReportFailure(std::string_view reason) { Fail(messages::kWindowEventCommand, reason); }
   GameSession& session() { return *session_; }
   GameMenuWindow& menu_window() { return *menu_; }
-  PlayerWindow& player_window() { return *player_; }
+  // The frame window, made on first use.
+  PlayerWindow& player_window();
   PicturePrefetch& prefetch() { return *prefetch_; }
   bool full_screen() const { return full_screen_; }
 
@@ -70,6 +71,7 @@ class PlayerApplication : public QObject, private MessageSink {
 
   gamedata::ColourResolver colours_;
   MessageSink* messages_ = nullptr;
+  bool debug_mode_ = false;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<PicturePrefetch> prefetch_;
   std::unique_ptr<PlayerWindow> player_;

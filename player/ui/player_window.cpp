@@ -240,7 +240,8 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
   // The keys do what a click on what they stand for does, where it can be
   // clicked: the answers and the dialog box show only with the dialog box.
   // A held key clicks once, as a double click does.
-  const bool in_list = frame_list_ != nullptr && frame_list_->hasFocus();
+  // The window's own focus: the list keeps it while the window is inactive.
+  const bool in_list = frame_list_ != nullptr && focusWidget() == frame_list_;
   const int answer = AnswerOfKey(event->key());
   if (!in_list && (answer > 0 || IsDialogKey(event->key()))) {
     if (!event->isAutoRepeat() && stage_->dialog_visible()) {
@@ -253,7 +254,7 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // The debug list keeps ESC to itself while it has the focus.
-  if (event->key() == Qt::Key_Escape && !(frame_list_ != nullptr && frame_list_->hasFocus())) {
+  if (event->key() == Qt::Key_Escape && !in_list) {
     emit escapePressed();
     return;
   }

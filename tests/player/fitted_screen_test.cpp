@@ -165,6 +165,31 @@ TEST_F(FittedScreenTest, AnEmptyAnswerIsAHotSpotOneBlankWide) {
   }
 }
 
+// Only a scaled game screen is drawn through the scene (where it is a window
+// of its own); going between full screen and the window moves it in and out,
+// and clicks and the picture follow it each time.
+TEST_F(FittedScreenTest, TheGameScreenGoesThroughTheSceneOnlyWhenScaled) {
+  PlayerWindow& w = Shown(true);
+  const bool scales = ExpectedScale() != 1.0;
+  QSignalSpy answers(window.get(), &PlayerWindow::answerClicked);
+  int clicks = 0;
+  for (const bool full_screen : {true, false, true, false}) {
+    w.SetFullScreen(full_screen);
+    QCoreApplication::processEvents();
+    const bool scaled = full_screen && scales;
+    EXPECT_EQ(w.fitted_screen().in_scene(), scaled) << full_screen;
+    EXPECT_EQ(w.game_screen().isWindow(), scaled);
+    EXPECT_TRUE(w.game_screen().isVisible());
+    EXPECT_DOUBLE_EQ(w.fitted_screen().scale(), full_screen ? ExpectedScale() : 1.0);
+    const QImage shown = w.grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(At(QPoint(400, 300)) * shown.devicePixelRatio())),
+              QColor(0, 255, 0));
+    QTest::mouseClick(Handle(), Qt::LeftButton, {}, At(kAnswer4), 500);
+    ASSERT_EQ(answers.count(), ++clicks) << full_screen;
+    EXPECT_EQ(answers.last().at(0).toInt(), 4);
+  }
+}
+
 TEST_F(FittedScreenTest, ADoubleClickIsOneClick) {
   Shown(true);
   QSignalSpy answers(window.get(), &PlayerWindow::answerClicked);
