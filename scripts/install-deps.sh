@@ -15,8 +15,8 @@ packages=(
   fonts-dejavu-core
   dpkg-dev librsvg2-bin lintian appstream desktop-file-utils man-db mmdebstrap
   # The web player: its core compiled to WebAssembly, the font cut to size,
-  # and the browser its tests drive.
-  emscripten python3-fonttools python3-brotli chromium
+  # and the browsers its tests drive.
+  emscripten python3-fonttools python3-brotli chromium firefox-esr
 )
 # Node and npm from Debian, unless the machine already has its own.
 command -v node >/dev/null || packages+=(nodejs)

@@ -1,5 +1,6 @@
-// Headless Chromium driven through puppeteer-core, and a static web server on
-// the loopback address, for the web player's tests and benchmarks.
+// Headless Chromium or Firefox driven through puppeteer-core, and a static web
+// server on the loopback address, for the web player's tests and benchmarks.
+// The suites run in Chromium unless RAZVILKA_BROWSER=firefox.
 'use strict';
 const fs = require('node:fs');
 const http = require('node:http');
@@ -22,6 +23,21 @@ async function launchBrowser(extraArgs = []) {
     args: ['--no-sandbox', '--disable-dev-shm-usage', '--autoplay-policy=no-user-gesture-required',
            '--mute-audio', ...extraArgs],
   });
+}
+
+// Firefox, through WebDriver BiDi. Sound may start without a gesture, and
+// makes none.
+async function launchFirefox() {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.RAZVILKA_FIREFOX || '/usr/bin/firefox-esr',
+    headless: true,
+    extraPrefsFirefox: {'media.autoplay.default': 0, 'media.volume_scale': '0.0'},
+  });
+}
+
+function launchChosenBrowser() {
+  return process.env.RAZVILKA_BROWSER === 'firefox' ? launchFirefox() : launchBrowser();
 }
 
 // Serves `folder` on 127.0.0.1 at a free port; resolves to {url, close}.
@@ -70,7 +86,7 @@ async function openPlayer(browser, url) {
 function useBrowser(cleanUp = () => {}) {
   const holder = {};
   before(async () => {
-    holder.browser = await launchBrowser();
+    holder.browser = await launchChosenBrowser();
   });
   after(async () => {
     await holder.browser.close();
