@@ -11,7 +11,9 @@ out=${1:-$root/build-web/runtime}
 # Debian's emscripten finds its optimizer's parser among Node's system modules.
 export NODE_PATH=/usr/share/nodejs
 
-emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+# Built for speed: a click's work in the core is a third shorter than when
+# built for size, for a few kilobytes more.
+emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DRAZVILKA_WITH_UI=OFF -DRAZVILKA_WITH_TESTS=OFF -DRAZVILKA_WITH_BENCH=OFF >/dev/null
 cmake --build build-web/wasm --target razvilka_core -j "$(nproc)"
 

@@ -42,6 +42,8 @@ async function playDemo(browser, url) {
 
   await player.key('1');  // "Налево, к реке"
   assert.match(await player.message(), /теперь у вас 15\./);
+  // The next frame takes the focus back to its dialog box once it is drawn.
+  assert.equal(await page.evaluate(() => document.activeElement.className), 'dialog');
   await player.clickAnswer(1);  // "Заплатить лодочнику"
   assert.match(await player.message(), /осталось 12 монет\. На этом берегу вас зовут Путник из Заречья\./);
   const pointsInFord = await player.points('frame');

@@ -43,6 +43,7 @@
       this.shownScreen = null;
       this.shownPresentation = 0;
       this.shownMark = '';
+      this.focusFrameWhenPainted = false;
       this.queue = Promise.resolve();
       document.addEventListener('keydown', (event) => this.onKey(event));
     }
@@ -103,9 +104,9 @@
         const frame = this.session.frame();
         await this.frame.show(frame);
         this.announcer.textContent = this.frame.announcement(frame);
-        if (this.shownScreen === 'frame') {
-          this.frame.focusFirst();
-        }
+        // Focusing makes the browser work out the page's styles at once:
+        // left until the frame is drawn, so that it does not hold it up.
+        this.focusFrameWhenPainted = this.shownScreen === 'frame';
         document.body.dataset.presentation = String(state.presentation);
       }
       this.frame.setPoints(state.pointsText);
@@ -118,18 +119,28 @@
         (state.screen === 'menu' ? this.menu : this.frame).focusFirst();
       }
       // Marked once the browser has drawn a new frame or screen: what tests
-      // and benchmarks wait for. Only then are the next frames' pictures
-      // decoded, so that they do not hold up this one.
+      // and benchmarks wait for ("rendering" as the browser begins to draw
+      // it). Only then are the next frames' pictures decoded, so that they
+      // do not hold up this one.
       const shown = state.presentation + ':' + state.screen;
       if (shown !== this.shownMark) {
         this.shownMark = shown;
-        requestAnimationFrame(() => setTimeout(() => {
-          document.body.dataset.painted = shown;
-          performance.mark('razvilka-painted-' + shown);
-          if (state.screen === 'frame' && !this.session.state().exited) {
-            this.pictures.prefetch(this.session.reachablePictures());
-          }
-        }, 0));
+        requestAnimationFrame(() => {
+          performance.mark('razvilka-rendering-' + shown);
+          setTimeout(() => this.painted(shown, state.screen), 0);
+        });
+      }
+    }
+
+    painted(shown, screen) {
+      if (this.focusFrameWhenPainted && this.shownScreen === 'frame') {
+        this.frame.focusFirst();
+      }
+      this.focusFrameWhenPainted = false;
+      document.body.dataset.painted = shown;
+      performance.mark('razvilka-painted-' + shown);
+      if (screen === 'frame' && !this.session.state().exited) {
+        this.pictures.prefetch(this.session.reachablePictures());
       }
     }
 
