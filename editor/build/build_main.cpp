@@ -23,7 +23,7 @@ namespace {
 struct Arguments {
   bool web = false;
   fs::path runtime;
-  fs::path player = RAZVILKA_DEFAULT_PLAYER;
+  fs::path player;  // none given: InstalledOrBuiltPlayer()
   fs::path game;
   fs::path target;
 };
@@ -54,6 +54,15 @@ bool Parse(int argc, char* argv[], Arguments& arguments) {
     }
   }
   return positional == 2;
+}
+
+// The player that a desktop build copies: the installed one beside this
+// program, or the one of the build tree it was built in.
+fs::path InstalledOrBuiltPlayer() {
+  const fs::path installed =
+      fs::path(QCoreApplication::applicationDirPath().toStdString()) / "razvilka-player";
+  std::error_code error;
+  return fs::is_regular_file(installed, error) ? installed : fs::path(RAZVILKA_DEFAULT_PLAYER);
 }
 
 // The game's name: its folder's, also for a path that ends in "/".
@@ -89,7 +98,7 @@ int main(int argc, char* argv[]) {
     editor::BuildSource source;
     source.game_folder = arguments.game;
     source.game_name = GameName(arguments.game);
-    source.player = arguments.player;
+    source.player = arguments.player.empty() ? InstalledOrBuiltPlayer() : arguments.player;
     source.qt_plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString();
     source.opened_libraries = editor::PlayerOpenedLibraries();
     const std::atomic<bool> cancel{false};

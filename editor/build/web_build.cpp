@@ -105,8 +105,15 @@ Status CheckTarget(const fs::path& target, const fs::path& game_folder) {
 
 fs::path DefaultWebRuntime(const fs::path& program_folder) {
   const char* configured = std::getenv("RAZVILKA_WEB_RUNTIME");
-  return configured != nullptr && *configured != '\0' ? fs::path(configured)
-                                                      : program_folder / web_names::kRuntimeFolder;
+  if (configured != nullptr && *configured != '\0') {
+    return fs::path(configured);
+  }
+  const fs::path beside = program_folder / web_names::kRuntimeFolder;
+  const fs::path installed =
+      (program_folder / ".." / web_names::kInstalledRuntimeFolder).lexically_normal();
+  std::error_code error;
+  return !fs::is_directory(beside, error) && fs::is_directory(installed, error) ? installed
+                                                                                : beside;
 }
 
 fs::path WebArchivePath(const fs::path& target) {

@@ -18,13 +18,16 @@ struct WebBuildSource {
 
 namespace web_names {
 inline constexpr std::string_view kRuntimeFolder = "web-runtime";
+inline constexpr std::string_view kInstalledRuntimeFolder = "share/razvilka-web";
 inline constexpr std::string_view kPage = "index.html";
 inline constexpr std::string_view kCore = "razvilka-core.js";
 inline constexpr std::string_view kGameData = "game-data.js";
 }  // namespace web_names
 
 // Where the web player's runtime lies for a program in `program_folder`:
-// `RAZVILKA_WEB_RUNTIME` when it is set, otherwise "web-runtime" beside it.
+// `RAZVILKA_WEB_RUNTIME` when it is set, otherwise "web-runtime" beside it
+// (the build tree) or "../share/razvilka-web" (an installation under any
+// prefix).
 std::filesystem::path DefaultWebRuntime(const std::filesystem::path& program_folder);
 
 // The archive that a web build writes beside its folder: the folder's name

@@ -61,7 +61,7 @@ if [ "${1:-}" = "--on-display" ]; then
   exit 0
 fi
 
-for program in razvilka-editor razvilka-player razvilka-check; do
+for program in razvilka-editor razvilka-player razvilka-check razvilka-build; do
   command -v "$program" >/dev/null || fail "$program is not on PATH"
   [ -s "/usr/share/man/man1/$program.1.gz" ] || fail "$program has no manual page"
 done
@@ -69,6 +69,17 @@ razvilka-check "$demo" || fail "razvilka-check finds faults in the demo game"
 status=0
 razvilka-check >/dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "razvilka-check without a folder exits with $status, not 2"
+
+# The command-line builds find the installed player and web runtime.
+built=$(mktemp -d)
+razvilka-build "$demo" "$built/desktop" || fail "razvilka-build cannot build the demo"
+[ -x "$built/desktop/Запуск игры.exe" ] || fail "the desktop build has no player"
+[ -n "$(find "$built/desktop/lib" -name 'libSDL2_mixer*')" ] ||
+  fail "the desktop build has no sound library"
+razvilka-build --web "$demo" "$built/web" || fail "razvilka-build --web cannot build the demo"
+[ -s "$built/web/index.html" ] && [ -s "$built/web/razvilka-core.js" ] && [ -s "$built/web.zip" ] ||
+  fail "the web build lacks its page, its core or its archive"
+rm -rf "$built"
 
 HOME=$(mktemp -d)
 export HOME

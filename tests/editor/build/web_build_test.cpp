@@ -136,5 +136,17 @@ TEST(WebRuntimeTest, TheEnvironmentNamesTheRuntimeElseItLiesBesideTheProgram) {
   ::unsetenv("RAZVILKA_WEB_RUNTIME");
 }
 
+// Installed under a prefix, the programs lie in PREFIX/bin and the runtime in
+// PREFIX/share/razvilka-web; one beside the program comes first.
+TEST(WebRuntimeTest, AnInstalledProgramFindsTheSharedRuntime) {
+  ::unsetenv("RAZVILKA_WEB_RUNTIME");
+  testing_support::TempFolder prefix;
+  fs::create_directories(prefix / "bin");
+  fs::create_directories(prefix / "share/razvilka-web");
+  EXPECT_EQ(DefaultWebRuntime(prefix / "bin"), prefix / "share/razvilka-web");
+  fs::create_directories(prefix / "bin/web-runtime");
+  EXPECT_EQ(DefaultWebRuntime(prefix / "bin"), prefix / "bin/web-runtime");
+}
+
 }  // namespace
 }  // namespace editor
