@@ -64,7 +64,6 @@ PlayerWindow& PlayerApplication::player_window() {
   if (debug_mode_) {
     player_->SetFrameList(session_->frames().lines());
   }
-  player_->SetPointsText(stage::ToQString(session_->points_text()));
   player_->SetFullScreen(full_screen_);
   namespace m = messages;
   GameSession& s = *session_;

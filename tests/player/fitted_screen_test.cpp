@@ -169,6 +169,14 @@ TEST_F(FittedScreenTest, AnEmptyAnswerIsAHotSpotOneBlankWide) {
 // of its own); going between full screen and the window moves it in and out,
 // and clicks and the picture follow it each time.
 TEST_F(FittedScreenTest, TheGameScreenGoesThroughTheSceneOnlyWhenScaled) {
+  // Hidden, the view has no size of its own to scale by: nothing enters the
+  // scene before it shows.
+  PlayerWindow hidden(settings, false, colours);
+  hidden.SetFullScreen(false);
+  hidden.SetFullScreen(true);
+  EXPECT_FALSE(hidden.game_screen().isWindow());
+  EXPECT_FALSE(hidden.fitted_screen().in_scene());
+
   PlayerWindow& w = Shown(true);
   const bool scales = ExpectedScale() != 1.0;
   QSignalSpy answers(window.get(), &PlayerWindow::answerClicked);

@@ -15,6 +15,7 @@
 #include "player/ui/guarded_application.h"
 #include "player/ui/picture_prefetch.h"
 #include "player/ui/player_window.h"
+#include "stage/frame_stage.h"
 #include "stage/hover_label.h"
 #include "stage/picture_view.h"
 #include "tests/player/game_fixture.h"
@@ -136,6 +137,53 @@ TEST_F(PlayerApplicationTest, TheDebugListPresentsTheLineClickedEvenWhenItIsSele
 TEST_F(PlayerApplicationTest, WithoutDebugModeThereIsNoFrameList) {
   Start();
   EXPECT_EQ(app->player_window().game_screen().findChild<QListWidget*>(), nullptr);
+}
+
+// The menu comes up alone; the frame window is made for the first frame, in
+// the mode chosen meanwhile.
+TEST_F(PlayerApplicationTest, TheFrameWindowIsMadeForTheFirstFrameInTheChosenMode) {
+  const auto frame_windows = [] {
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      count += dynamic_cast<PlayerWindow*>(window) != nullptr ? 1 : 0;
+    }
+    return count;
+  };
+  Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&app->menu_window()));
+  EXPECT_EQ(frame_windows(), 0);
+  QTest::keyClick(&app->menu_window(), Qt::Key_Return, Qt::AltModifier);  // to a window
+  EXPECT_EQ(frame_windows(), 0);
+  NewGame();
+  EXPECT_EQ(frame_windows(), 1);
+  EXPECT_FALSE(app->player_window().windowState() & Qt::WindowFullScreen);
+  EXPECT_EQ(app->player_window().size(), QSize(800, 600));
+}
+
+// The points show in the menu from the start and in the frame window from
+// its first frame, and both follow the game.
+TEST_F(PlayerApplicationTest, PointsShowInBothWindowsAndFollowTheGame) {
+  game.SetDialog("Б", "[диалог]\nответ1=Дальше\n[действия]\nответ1=2\nочки=0\n");  // adds one
+  Start();
+  const auto* menu_points = app->menu_window().game_screen().findChild<QLabel*>("Label5");
+  ASSERT_NE(menu_points, nullptr);
+  EXPECT_EQ(menu_points->text().toStdString(), app->session().points_text());
+  NewGame();
+  const auto frame_points = [&] {
+    return app->player_window()
+        .game_screen()
+        .findChild<stage::FrameStage*>()
+        ->points_label()
+        ->text()
+        .toStdString();
+  };
+  EXPECT_EQ(frame_points(), app->session().points_text());
+  const std::string before = app->session().points_text();
+  QTest::mouseClick(FrameWindow(), Qt::LeftButton, {}, At(kAnswer1));  // to Б
+  EXPECT_NE(app->session().points_text(), before);
+  EXPECT_EQ(frame_points(), app->session().points_text());
+  QTest::keyClick(&app->player_window(), Qt::Key_Escape);
+  EXPECT_EQ(menu_points->text().toStdString(), app->session().points_text());
 }
 
 TEST_F(PlayerApplicationTest, TheMenusCaptionIsItsOwn) {
