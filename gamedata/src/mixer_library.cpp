@@ -10,7 +10,7 @@
 namespace gamedata {
 namespace {
 
-// The sonames of the SDL2 series; their ABI is stable across its releases.
+// SDL2_mixer's soname, which stays the same across the SDL2 series.
 constexpr const char* kMixerSoname = "libSDL2_mixer-2.0.so.0";
 
 template <typename Function>
