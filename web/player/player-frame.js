@@ -108,7 +108,13 @@
       // An empty answer is still a hot spot one blank wide at its place.
       const empty = layout.lines.join('') === '';
       answer.classList.toggle('empty', empty);
-      answer.tabIndex = empty ? -1 : 0;
+      // Set only when it changes: a new tab index on the answer just clicked,
+      // which has the focus, makes the browser work out the page's styles
+      // at once, in the middle of the click.
+      const tabIndex = empty ? -1 : 0;
+      if (answer.tabIndex !== tabIndex) {
+        answer.tabIndex = tabIndex;
+      }
       answer.setAttribute('aria-label', layout.lines.join(' ').trim() || 'Ответ ' + number);
       answer.setAttribute('aria-keyshortcuts', String(number));
     }
