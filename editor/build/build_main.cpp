@@ -13,7 +13,6 @@
 #include <system_error>
 
 #include "editor/build/game_build.h"
-#include "editor/build/player_runtime.h"
 #include "editor/build/web_build.h"
 
 namespace fs = std::filesystem;
@@ -100,7 +99,6 @@ int main(int argc, char* argv[]) {
     source.game_name = GameName(arguments.game);
     source.player = arguments.player.empty() ? InstalledOrBuiltPlayer() : arguments.player;
     source.qt_plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString();
-    source.opened_libraries = editor::PlayerOpenedLibraries();
     const std::atomic<bool> cancel{false};
     built = editor::BuildGameFolder(
         source, arguments.target, [](const editor::BuildProgress&) {}, cancel);

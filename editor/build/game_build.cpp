@@ -75,8 +75,8 @@ Status PlanRuntime(const BuildSource& source, BuildPlan* plan) {
                          fs::file_size(source.player, error),
                          true,
                          {}});
-  gamedata::Result<PlayerRuntime> resolved = ResolvePlayerRuntime(
-      source.player, source.qt_plugins, source.opened_libraries, source.game_name);
+  gamedata::Result<PlayerRuntime> resolved =
+      ResolvePlayerRuntime(source.player, source.qt_plugins, source.game_name);
   if (!resolved) {
     return resolved.status();
   }

@@ -29,9 +29,6 @@ struct BuildSource {
   std::filesystem::path qt_plugins;  // where the player's Qt plugins come from
   // The installation's "Игры": a build there would overwrite a project.
   std::filesystem::path projects_folder;
-  // Libraries the player opens while it runs rather than links (the sound
-  // library): shipped too, with everything they link.
-  std::vector<std::filesystem::path> opened_libraries;
 };
 
 // Where a game is built when the author does not say otherwise:

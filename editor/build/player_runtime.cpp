@@ -1,6 +1,5 @@
 #include "editor/build/player_runtime.h"
 
-#include <optional>
 #include <set>
 #include <system_error>
 
@@ -8,7 +7,6 @@
 #include "editor/build/launcher.h"
 #include "editor/build/linked_libraries.h"
 #include "editor/io/file_helpers.h"
-#include "gamedata/audio_output.h"
 
 namespace editor {
 
@@ -16,16 +14,7 @@ namespace fs = std::filesystem;
 using gamedata::Result;
 using gamedata::Status;
 
-std::vector<fs::path> PlayerOpenedLibraries() {
-  std::vector<fs::path> libraries;
-  if (std::optional<fs::path> sound = gamedata::SoundLibraryFile()) {
-    libraries.push_back(std::move(*sound));
-  }
-  return libraries;
-}
-
 Result<PlayerRuntime> ResolvePlayerRuntime(const fs::path& player, const fs::path& qt_plugins,
-                                           const std::vector<fs::path>& opened_libraries,
                                            std::string_view game_name) {
   PlayerRuntime runtime;
   runtime.generated = {
@@ -53,14 +42,6 @@ Result<PlayerRuntime> ResolvePlayerRuntime(const fs::path& player, const fs::pat
     if (!more) {
       return more.status();
     }
-    libraries.insert(libraries.end(), more->begin(), more->end());
-  }
-  for (const fs::path& opened : opened_libraries) {
-    Result<std::vector<LinkedLibrary>> more = ListLinkedLibraries(opened);
-    if (!more) {
-      return more.status();
-    }
-    libraries.push_back({opened.filename().string(), opened});
     libraries.insert(libraries.end(), more->begin(), more->end());
   }
   std::set<std::string> taken;

@@ -46,19 +46,16 @@ struct PlayerRuntime {
   std::vector<GeneratedFile> generated;
 };
 
-// The libraries the player opens while it runs: the sound library, where
-// this machine has it.
-std::vector<std::filesystem::path> PlayerOpenedLibraries();
-
-// What a built game needs beside `player` to start on a machine without Qt
-// or SDL: every library that the player and the Qt plugins it loads link
-// (found with ldd, system libraries aside), the libraries it opens itself
-// (`opened_libraries`) and all they link, the plugins from `qt_plugins`, a
-// "qt.conf" that keeps Qt to the game's own plugins, and a launcher that a
+// What a built game needs beside `player` to start on a machine without Qt:
+// every library that the player and the Qt plugins it loads link (found
+// with ldd, system libraries aside), the plugins from `qt_plugins`,
+// a "qt.conf" that keeps Qt to the game's own plugins, and a launcher that a
 // file manager starts with a double click. A player that is no dynamically
-// linked program needs only the launcher.
-gamedata::Result<PlayerRuntime> ResolvePlayerRuntime(
-    const std::filesystem::path& player, const std::filesystem::path& qt_plugins,
-    const std::vector<std::filesystem::path>& opened_libraries, std::string_view game_name);
+// linked program needs only the launcher. No sound library goes with the
+// game: the player opens the machine's own while it runs, and a game plays
+// silently where there is none.
+gamedata::Result<PlayerRuntime> ResolvePlayerRuntime(const std::filesystem::path& player,
+                                                     const std::filesystem::path& qt_plugins,
+                                                     std::string_view game_name);
 
 }  // namespace editor

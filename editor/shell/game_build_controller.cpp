@@ -102,7 +102,6 @@ void GameBuildController::BuildGame(const QString& typed_target) {
   source.player = installation.Path(install_names::kPlayer);
   source.qt_plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString();
   source.projects_folder = installation.games_folder();
-  source.opened_libraries = PlayerOpenedLibraries();
   last_report_ = {};
   const auto report = [this](const BuildProgress& progress) {
     const auto now = std::chrono::steady_clock::now();

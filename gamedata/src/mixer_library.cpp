@@ -1,9 +1,6 @@
 #include "mixer_library.h"
 
-#include "gamedata/audio_output.h"
-
 #include <dlfcn.h>
-#include <link.h>
 
 #include <memory>
 
@@ -60,16 +57,6 @@ const OpenedLibrary* Opened() {
 const MixerLibrary* OpenMixerLibrary() {
   const OpenedLibrary* const library = Opened();
   return library != nullptr ? &library->functions : nullptr;
-}
-
-std::optional<std::filesystem::path> SoundLibraryFile() {
-  const OpenedLibrary* const library = Opened();
-  link_map* map = nullptr;
-  if (library == nullptr || ::dlinfo(library->handle, RTLD_DI_LINKMAP, &map) != 0 ||
-      map == nullptr || map->l_name == nullptr || map->l_name[0] == '\0') {
-    return std::nullopt;
-  }
-  return std::filesystem::path(map->l_name);
 }
 
 }  // namespace gamedata

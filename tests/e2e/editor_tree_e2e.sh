@@ -107,7 +107,13 @@ loaded=$(awk '$6 ~ /^\// { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }'
   "/proc/$player/maps" | grep '\.so' | sort -u)
 [ "$(grep -c "^$built/lib/" <<<"$loaded")" -gt 10 ] ||
   editor_fail "the built game's own libraries were not loaded: $loaded"
-outside=$(grep -v "^$built/" <<<"$loaded" |
+# No audio library goes with a game: the player opens the machine's own,
+# which brings what it links.
+sound=$(grep -m1 '/libSDL2_mixer[^/]*$' <<<"$loaded" || true)
+[ -n "$sound" ] || editor_fail "the built game did not open the machine's sound library: $loaded"
+sound_closure=$({ echo "$sound"; ldd "$sound" | awk '$2 == "=>" && $3 ~ /^\// { print $3 }'; } |
+  xargs -r -d '\n' readlink -f | sort -u)
+outside=$(grep -v "^$built/" <<<"$loaded" | grep -vxF -f <(printf '%s\n' "$sound_closure") |
   grep -vE '/(ld-linux[^/]*|lib(c|m|dl|pthread|rt|resolv|xcb|SM|ICE|GL|GLX|GLdispatch|EGL|OpenGL|drm|gbm)\.so[^/]*|libX[^/]*)$' ||
   true)
 [ -z "$outside" ] || editor_fail "the built game loaded libraries from outside: $outside"

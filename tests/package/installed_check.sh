@@ -74,8 +74,8 @@ razvilka-check >/dev/null 2>&1 || status=$?
 built=$(mktemp -d)
 razvilka-build "$demo" "$built/desktop" || fail "razvilka-build cannot build the demo"
 [ -x "$built/desktop/Запуск игры.exe" ] || fail "the desktop build has no player"
-[ -n "$(find "$built/desktop/lib" -name 'libSDL2_mixer*')" ] ||
-  fail "the desktop build has no sound library"
+[ -z "$(find "$built/desktop/lib" -name 'libSDL2*')" ] ||
+  fail "the desktop build carries a sound library"
 razvilka-build --web "$demo" "$built/web" || fail "razvilka-build --web cannot build the demo"
 [ -s "$built/web/index.html" ] && [ -s "$built/web/razvilka-core.js" ] && [ -s "$built/web.zip" ] ||
   fail "the web build lacks its page, its core or its archive"

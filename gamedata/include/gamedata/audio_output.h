@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 namespace gamedata {
 
@@ -50,9 +49,5 @@ class AudioOutput final : public AudioSink {
   struct Device;
   std::unique_ptr<Device> device_;
 };
-
-// The file of the sound library that AudioOutput opens at run time, for
-// whoever ships it beside the program; nothing when it cannot be opened.
-std::optional<std::filesystem::path> SoundLibraryFile();
 
 }  // namespace gamedata

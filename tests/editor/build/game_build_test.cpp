@@ -261,14 +261,9 @@ TEST(BuiltPlayer, ItsLibrariesResolveInsideTheGame) {
   InstallationFixture fixture;
   fixture.AddProject("Сказка", {"Пролог"});
   testing_support::TempFolder out;
-  BuildSource source{fixture.folder / "Игры/Сказка",
-                     "Сказка",
-                     RAZVILKA_PLAYER,
+  BuildSource source{fixture.folder / "Игры/Сказка", "Сказка", RAZVILKA_PLAYER,
                      QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString(),
-                     fixture.folder / "Игры",
-                     PlayerOpenedLibraries()};
-  // The player opens the sound library itself: it comes with the game too.
-  ASSERT_EQ(source.opened_libraries.size(), 1u);
+                     fixture.folder / "Игры"};
   const fs::path target = out / "Сказка";
   std::atomic<bool> cancel{false};
   ASSERT_TRUE(BuildGameFolder(
@@ -297,17 +292,10 @@ TEST(BuiltPlayer, ItsLibrariesResolveInsideTheGame) {
     ++inside;
   }
   EXPECT_GT(inside, 10);
-  // The sound library and all it links lie in "lib" too, where the player's
-  // old-style search path, which holds for libraries it opens, finds them.
-  const fs::path sound = target / "lib" / source.opened_libraries.front().filename();
-  ASSERT_TRUE(fs::is_regular_file(sound));
-  const gamedata::Result<std::vector<LinkedLibrary>> sound_linked = ListLinkedLibraries(sound);
-  ASSERT_TRUE(sound_linked.ok()) << sound_linked.message();
-  EXPECT_GT(sound_linked->size(), 10u);
-  for (const LinkedLibrary& library : *sound_linked) {
-    if (!std::regex_match(library.soname, outside_allowed)) {
-      EXPECT_TRUE(fs::is_regular_file(target / "lib" / library.soname)) << library.soname;
-    }
+  // The sound library is the machine's own, opened while the game runs.
+  for (const auto& entry : fs::directory_iterator(target / "lib")) {
+    EXPECT_EQ(entry.path().filename().string().rfind("libSDL2", 0), std::string::npos)
+        << entry.path();
   }
 
   // The player and every library that had a search path of its own look
