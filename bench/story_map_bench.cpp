@@ -115,6 +115,19 @@ struct OpenProject {
   editor::Workspace workspace;
 };
 
+// The map window over an open project, its model active while it shows, as
+// the editor wires them.
+struct OpenMap {
+  explicit OpenMap(const GeneratedProject& project)
+      : open(project), model(open.workspace), window(model) {
+    QObject::connect(&window, &editor::StoryMapWindow::shownChanged, &model,
+                     &editor::StoryMapModel::SetActive);
+  }
+  OpenProject open;
+  editor::StoryMapModel model;
+  editor::StoryMapWindow window;
+};
+
 void WaitForModel(const editor::StoryMapModel& model) {
   while (model.busy()) {
     QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
@@ -195,11 +208,9 @@ BENCHMARK(BM_LayOut2000Frames)->Unit(benchmark::kMillisecond)->Iterations(3);
 // shown; the layout, the check and the pictures follow from the model's
 // thread (the next benchmark waits for them).
 void BM_OpenMapOf300Frames(benchmark::State& state) {
-  OpenProject open(Medium());
-  editor::StoryMapModel model(open.workspace);
-  editor::StoryMapWindow window(model);
-  QObject::connect(&window, &editor::StoryMapWindow::shownChanged, &model,
-                   &editor::StoryMapModel::SetActive);
+  OpenMap map(Medium());
+  editor::StoryMapModel& model = map.model;
+  editor::StoryMapWindow& window = map.window;
   for (auto _ : state) {
     window.show();
     QApplication::processEvents();
@@ -215,11 +226,9 @@ void BM_OpenMapOf300Frames(benchmark::State& state) {
 BENCHMARK(BM_OpenMapOf300Frames)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_OpenMapOf300FramesUntilLaidOut(benchmark::State& state) {
-  OpenProject open(Medium());
-  editor::StoryMapModel model(open.workspace);
-  editor::StoryMapWindow window(model);
-  QObject::connect(&window, &editor::StoryMapWindow::shownChanged, &model,
-                   &editor::StoryMapModel::SetActive);
+  OpenMap map(Medium());
+  editor::StoryMapModel& model = map.model;
+  editor::StoryMapWindow& window = map.window;
   for (auto _ : state) {
     window.show();
     WaitForModel(model);
@@ -234,11 +243,9 @@ BENCHMARK(BM_OpenMapOf300FramesUntilLaidOut)->Unit(benchmark::kMillisecond)->Ite
 // One step of scrolling the 2,000-frame map at full size and drawing what
 // came into view.
 void BM_RepaintWhileScrolling(benchmark::State& state) {
-  OpenProject open(Large());
-  editor::StoryMapModel model(open.workspace);
-  editor::StoryMapWindow window(model);
-  QObject::connect(&window, &editor::StoryMapWindow::shownChanged, &model,
-                   &editor::StoryMapModel::SetActive);
+  OpenMap map(Large());
+  editor::StoryMapModel& model = map.model;
+  editor::StoryMapWindow& window = map.window;
   window.resize(1280, 800);
   window.show();
   WaitForModel(model);

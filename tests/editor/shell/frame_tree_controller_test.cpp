@@ -53,6 +53,15 @@ class EditorShellTest : public testing::Test {
     workspace.reset();
   }
 
+  // What the build controller opens in the desktop's programs, recorded
+  // instead; the last folder or page lands in `opened`.
+  void RecordOpened(QString& opened) {
+    app->game_build_controller().SetOpener([&opened](const QString& target) {
+      opened = target;
+      return true;
+    });
+  }
+
   void Open() {
     ASSERT_TRUE(workspace->OpenProject("Сказка").ok());
     app->frame_window().hide();
@@ -355,10 +364,7 @@ TEST_F(EditorShellTest, TheBuildWindowBuildsOffTheUserInterfaceThreadAndOpensThe
             QDir::homePath() + "/Текстовые игры/Сказка/");
 
   QString opened;
-  app->game_build_controller().SetOpener([&](const QString& folder) {
-    opened = folder;
-    return true;
-  });
+  RecordOpened(opened);
   testing_support::TempFolder out;
   QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
   build.findChild<QLineEdit*>("Edit1")->setText(QString::fromStdString((out / "Сказка").string()));
@@ -399,10 +405,7 @@ TEST_F(EditorShellTest, TheBuildWindowBuildsForTheBrowserWhenThatIsChosen) {
   for_browser->click();
 
   QString opened;
-  app->game_build_controller().SetOpener([&](const QString& folder) {
-    opened = folder;
-    return true;
-  });
+  RecordOpened(opened);
   testing_support::TempFolder out;
   QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
   emit build.buildRequested(QString::fromStdString((out / "Сказка").string()));
@@ -422,10 +425,7 @@ TEST_F(EditorShellTest, TestInTheBrowserOpensTheBuiltPage) {
   Open();
   EXPECT_EQ(window().menu().test_in_browser->text(), "Тест в браузере");
   QString opened;
-  app->game_build_controller().SetOpener([&](const QString& page) {
-    opened = page;
-    return true;
-  });
+  RecordOpened(opened);
   QSignalSpy finished(&app->game_build_controller(), &GameBuildController::buildFinished);
   window().menu().test_in_browser->trigger();
   ASSERT_TRUE(finished.wait(20000));
