@@ -109,13 +109,14 @@ struct KeptSound {
 }  // namespace
 
 // The device is opened on the worker thread, before its first job: until
-// then Play only queues. Looped music is streamed from its file, so that starting a long piece
-// costs no decoding. The mixer streams one piece at a time: looped music that starts while another
-// streams, and every sound, is decoded whole and played on a mixer channel of its own. That
-// decoding, and the start of a stream (which sets its decoder up afresh), happen on a worker
-// thread, so the caller never waits for them; interface sounds stay decoded once they are. A
-// channel's decoded sound is released when the channel is next used, never while the mixer may read
-// it.
+// then Play only queues. Looped music is streamed from its file, so that
+// starting a long piece costs no decoding. The mixer streams one piece at a
+// time: looped music that starts while another streams, and every sound, is
+// decoded whole and played on a mixer channel of its own. That decoding, and
+// the start of a stream (which sets its decoder up afresh), happen on the
+// worker too, so the caller never waits for them; interface sounds stay
+// decoded once they are. A channel's decoded sound is released when the
+// channel is next used, never while the mixer may read it.
 struct AudioOutput::Device {
   enum class State { kOpening, kOpen, kUnavailable };
 
@@ -177,8 +178,7 @@ struct AudioOutput::Device {
       library->QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
-    mix = library;
-    chunks.resize(static_cast<std::size_t>(mix->AllocateChannels(kInitialMixChannels)));
+    mix = library;  // channels are allocated with the first sound
     return true;
   }
 

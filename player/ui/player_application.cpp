@@ -43,8 +43,8 @@ PlayerApplication::PlayerApplication(Config config, gamedata::AudioSink& audio)
   connect(menu_.get(), &GameMenuWindow::escapePressed, this,
           [this, &s] { Run(m::kContinueCommand, [&] { s.MenuEscape(); }); });
   connect(menu_.get(), &GameMenuWindow::activated, this, [this, &s] {
-    if (s.MenuActivated() && player_) {
-      player_->hide();
+    if (s.MenuActivated()) {
+      HideFrameWindow();
     }
   });
   connect(menu_.get(), &GameMenuWindow::fullScreenToggled, this,
@@ -120,9 +120,7 @@ void PlayerApplication::Fail(std::string_view command, std::string_view reason) 
     Sync();
   } catch (...) {
     // Even the menu could not be brought back in full: show it as it is.
-    if (player_) {
-      player_->hide();
-    }
+    HideFrameWindow();
     menu_->show();
   }
 }
@@ -131,9 +129,7 @@ void PlayerApplication::Sync() {
   const GameSession& s = *session_;
   if (s.exited()) {
     menu_->close();
-    if (player_) {
-      player_->hide();
-    }
+    HideFrameWindow();
     emit finished();
     return;
   }
@@ -155,15 +151,22 @@ void PlayerApplication::Sync() {
   menu_->SetContinueVisible(s.continue_visible());
   // Only a change of screen shows, raises and hides windows.
   const bool frame = s.screen() == Screen::kFrame;
-  QWidget* const shown = frame ? static_cast<QWidget*>(&player_window()) : menu_.get();
-  QWidget* const hidden = frame ? static_cast<QWidget*>(menu_.get()) : player_.get();
-  if (!shown->isVisible()) {
-    shown->show();
-    shown->raise();
-    shown->activateWindow();
+  QWidget& shown = frame ? static_cast<QWidget&>(player_window()) : *menu_;
+  if (!shown.isVisible()) {
+    shown.show();
+    shown.raise();
+    shown.activateWindow();
   }
-  if (hidden != nullptr) {
-    hidden->hide();
+  if (frame) {
+    menu_->hide();
+  } else {
+    HideFrameWindow();
+  }
+}
+
+void PlayerApplication::HideFrameWindow() {
+  if (player_) {
+    player_->hide();
   }
 }
 

@@ -54,6 +54,8 @@ class PlayerApplication : public QObject, private MessageSink {
   // Brings the windows in line with the session after each command.
   void Sync();
   void ToggleFullScreen();
+  // The frame window hides, where it has been made.
+  void HideFrameWindow();
   void Fail(std::string_view command, std::string_view reason);
   template <typename Command>
   void Run(std::string_view name, Command&& command) {
