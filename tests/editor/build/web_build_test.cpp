@@ -80,6 +80,12 @@ class WebBuildTest : public testing::Test {
     folder.WriteBytes("game/игра.ini", "saved by a test run");
     folder.WriteBytes("game/Запуск игры.exe", "player");
     folder.WriteBytes("game/lib/libQt6Core.so.6", "library");
+    folder.WriteBytes("game/plugins/platforms/libqxcb.so", "plugin");
+    folder.WriteBytes("game/qt.conf", "[Paths]");
+    folder.WriteBytes("game/Запуск игры.sh", "#!/bin/sh");
+    folder.WriteBytes("game/Отладка.exe", "debug player");
+    folder.WriteBytes("game/помощник", "a program of the author's");
+    fs::permissions(folder / "game/помощник", fs::perms::owner_exec, fs::perm_options::add);
     folder.WriteBytes("game/.hidden", "hidden");
   }
 
@@ -99,7 +105,8 @@ TEST_F(WebBuildTest, WritesThePageTheGameDataAndAnArchiveBeside) {
             std::string::npos);
   EXPECT_NE(data.find("\"Кадры/Начало/диалог.ini\""), std::string::npos);
   // The desktop player's files, the saved game and hidden files stay behind.
-  for (const char* left_out : {"игра.ini", "Запуск игры.exe", "libQt6Core", ".hidden"}) {
+  for (const char* left_out : {"игра.ini", "Запуск игры", "libQt6Core", "libqxcb", "qt.conf",
+                               "Отладка.exe", "помощник", ".hidden"}) {
     EXPECT_EQ(data.find(left_out), std::string::npos) << left_out;
   }
   EXPECT_TRUE(fs::is_regular_file(WebArchivePath(folder / "out/Сказка")));

@@ -52,6 +52,9 @@ TEST(BatchJournal, RefusesWhatIsNotUnderstoodOrLeavesItsRoots) {
            "move\t/etc\tproject:b\nend\n",                 // no root
            "put\tproject:.a.Ab12Cd\tproject:a\t1\nend\n",  // no checksum
            "put\tproject:.a.Ab12Cd\tproject:a\tx\t1\nend\n",
+           "put\tproject:.a.Ab12Cd\tproject:a\t12x\t1f\nend\n",  // a size with a tail
+           "put\tproject:.a.Ab12Cd\tproject:a\t12\t1g\nend\n",   // not hexadecimal
+           "put\tproject:.a.Ab12Cd\tproject:a\t\t1f\nend\n",     // no size
            "copy\tproject:a\tproject:b\nend\n",
            "remove\tproject:a/./b\nend\n",
            "end\nmove\tproject:a\tproject:b\n",
@@ -59,6 +62,14 @@ TEST(BatchJournal, RefusesWhatIsNotUnderstoodOrLeavesItsRoots) {
     EXPECT_FALSE(journal.Parse(text)) << text;
   }
   EXPECT_TRUE(journal.Parse("remove\tproject:Кадры/a\nend\n"));
+  EXPECT_TRUE(journal.Parse("put\tproject:.a.Ab12Cd\tproject:a\t12\t1f\nend\n"));
+  // The message names the line where the journal stops making sense.
+  for (const char* text : {"remove\tproject:a\nend\nremove\tproject:b\n",  // a step after the end
+                           "remove\tproject:a\nbogus\nend\n"}) {
+    const auto parsed = journal.Parse(text);
+    ASSERT_FALSE(parsed) << text;
+    EXPECT_NE(parsed.message().find("(строка 2)"), std::string::npos) << parsed.message();
+  }
   EXPECT_FALSE(journal.Format({{BatchStep::Kind::kRemoveFile, {}, "/etc/passwd"}}));
 }
 
